@@ -1,0 +1,17 @@
+#pragma once
+
+namespace tg {
+
+class ComponentRegistry;
+
+// Tells the current run every component that a template may name.
+void RegisterComponents();
+
+// The lists, one for each part of the game, are under components/.
+void RegisterEngineComponents(ComponentRegistry& registry);
+void RegisterFrameworkComponents(ComponentRegistry& registry);  // Of core, data, services and platform.
+void RegisterBattleComponents(ComponentRegistry& registry);
+void RegisterHomeComponents(ComponentRegistry& registry);
+void RegisterProgressionComponents(ComponentRegistry& registry);
+
+}  // namespace tg

@@ -1,0 +1,7 @@
+#include "engine/assets/asset.h"
+
+namespace tg {
+
+AssetPtr<Asset> FindAsset(const std::string&) { return nullptr; }
+
+}  // namespace tg
