@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/value.h"
+
+namespace tg {
+
+inline constexpr int kMaxValueDepth = 64;
+
+// Both throw a ContentError that starts with the file's name: for bad syntax, a key that a map has twice, or a file
+// that cannot be read. An empty document is a null value.
+Value ParseYaml(const std::string& text, const std::string& fileName = "text");
+Value ReadYamlFile(const std::string& path);
+
+}  // namespace tg
