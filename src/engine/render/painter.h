@@ -35,8 +35,11 @@ class Painter {
   void Picture(const Sprite& sprite, Rect area, Color color) { Rectangle(*sprite.texture, area, sprite.uv, color); }
   // Stretches the middle and keeps the borders, which shrink only when the area is too small for them.
   void Sliced(const Sprite& sprite, Rect area, Color color);
+  // Repeats the sprite from the area's bottom left corner, moved to the left by `scroll` tiles.
+  void Tiled(const Sprite& sprite, Rect area, Color color, float scroll = 0);
 
   State state;
+  float pixelScale = 1;  // Pixels of the window, or of the screenshot, to one of the screen.
 };
 
 }  // namespace tg
