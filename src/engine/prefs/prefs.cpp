@@ -1,0 +1,103 @@
+#include "engine/prefs/prefs.h"
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+
+#include "engine/prefs/save_folder.h"
+#include "engine/run/log.h"
+#include "engine/run/run.h"
+#include "engine/run/time.h"
+
+namespace tg {
+namespace {
+
+constexpr double kRetrySeconds = 1;
+
+class Store {
+ public:
+  Store() {
+    const std::string& path = Run::Current().Setup().dataDir;
+    if (path.empty()) return;
+    folder.emplace(path, values);
+    Run::Current().Every(Phase::Save, [this] {
+      if (!failedAt || Time::RealNow() >= *failedAt + kRetrySeconds) Save();
+    });
+  }
+
+  void Touch(std::string_view key) {
+    if (folder) unsaved.emplace(key);
+  }
+
+  void Save() {
+    if (unsaved.empty()) return;
+    try {
+      folder->Write(unsaved, values);
+      unsaved.clear();
+      failedAt.reset();
+    } catch (const SaveError& error) {
+      if (!failedAt) Log::Error("Progress cannot be saved ({}). It is kept, and saved as soon as it can be.", error.what());
+      failedAt = Time::RealNow();
+    }
+  }
+
+  PrefMap values;
+
+ private:
+  std::optional<SaveFolder> folder;
+  PrefKeys unsaved;
+  std::optional<double> failedAt;
+};
+
+}  // namespace
+
+void Prefs::Open() { RunLocal<Store>(); }
+
+const PrefValue* Prefs::Find(std::string_view key) {
+  const PrefMap& values = RunLocal<Store>().values;
+  const auto found = values.find(key);
+  return found == values.end() ? nullptr : &found->second;
+}
+
+int Prefs::GetInt(std::string_view key, int fallback) {
+  const auto* number = std::get_if<std::int64_t>(Find(key));
+  return number ? static_cast<int>(std::clamp<std::int64_t>(*number, INT_MIN, INT_MAX)) : fallback;
+}
+
+float Prefs::GetFloat(std::string_view key, float fallback) {
+  const PrefValue* value = Find(key);
+  if (const auto* real = std::get_if<double>(value)) return static_cast<float>(*real);
+  if (const auto* whole = std::get_if<std::int64_t>(value)) return static_cast<float>(*whole);
+  return fallback;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+  const auto* text = std::get_if<std::string>(Find(key));
+  return text ? *text : std::string(fallback);
+}
+
+void Prefs::Set(std::string_view key, PrefValue value) {
+  if (const PrefValue* old = Find(key); old && *old == value) return;
+  Store& store = RunLocal<Store>();
+  store.values.insert_or_assign(std::string(key), std::move(value));
+  store.Touch(key);
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+  Store& store = RunLocal<Store>();
+  if (store.values.erase(std::string(key)) > 0) store.Touch(key);
+}
+
+void Prefs::DeleteAll() {
+  Store& store = RunLocal<Store>();
+  for (const auto& [key, value] : store.values) store.Touch(key);
+  store.values.clear();
+}
+
+void Prefs::Save() { RunLocal<Store>().Save(); }
+
+std::string ToText(const PrefValue& value) {
+  return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+}
+
+}  // namespace tg

@@ -1,0 +1,104 @@
+#include "engine/prefs/save_file.h"
+
+#include <sqlite3.h>
+
+namespace tg {
+namespace {
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+PrefValue ValueAt(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+      return std::int64_t{sqlite3_column_int64(row, column)};
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(row, column);
+    default:
+      return TextAt(row, column);
+  }
+}
+
+void BindAt(sqlite3_stmt* statement, int index, std::int64_t value) { sqlite3_bind_int64(statement, index, value); }
+void BindAt(sqlite3_stmt* statement, int index, double value) { sqlite3_bind_double(statement, index, value); }
+void BindAt(sqlite3_stmt* statement, int index, const std::string& value) {
+  sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+}  // namespace
+
+SaveFile::SaveFile(const std::filesystem::path& path) : database(nullptr, sqlite3_close_v2) {
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open(std::filesystem::absolute(path).c_str(), &opened);
+  database.reset(opened);
+  if (result != SQLITE_OK) Fail();
+  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+PrefMap SaveFile::Read() {
+  const Statement check = Compile("PRAGMA integrity_check(1)");
+  if (!Step(check) || TextAt(check.get(), 0) != "ok") throw SaveError("it fails its integrity check", true);
+  PrefMap values;
+  for (const Statement rows = Compile("SELECT key, value FROM prefs"); Step(rows);) {
+    values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
+  }
+  return values;
+}
+
+void SaveFile::Prepare() {
+  Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+  Execute("PRAGMA journal_mode=WAL");
+  Execute("PRAGMA synchronous=NORMAL");
+  sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void SaveFile::Write(const PrefKeys& keys, const PrefMap& values) {
+  Execute("BEGIN IMMEDIATE");
+  try {
+    for (const std::string& key : keys) {
+      const auto found = values.find(key);
+      const bool kept = found != values.end();
+      const Statement statement =
+          Compile(kept ? "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)" : "DELETE FROM prefs WHERE key = ?");
+      BindAt(statement.get(), 1, key);
+      if (kept) std::visit([&](const auto& value) { BindAt(statement.get(), 2, value); }, found->second);
+      Step(statement);
+    }
+    Execute("COMMIT");
+  } catch (const SaveError&) {
+    sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void SaveFile::CopyTo(const std::filesystem::path& target) {
+  const Statement copy = Compile("VACUUM INTO ?");
+  BindAt(copy.get(), 1, std::filesystem::absolute(target).string());
+  Step(copy);
+}
+
+SaveFile::Statement SaveFile::Compile(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr) != SQLITE_OK) Fail();
+  return {statement, sqlite3_finalize};
+}
+
+bool SaveFile::Step(const Statement& statement) {
+  const int result = sqlite3_step(statement.get());
+  if (result != SQLITE_ROW && result != SQLITE_DONE) Fail();
+  return result == SQLITE_ROW;
+}
+
+void SaveFile::Execute(const char* sql) {
+  if (sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+}
+
+void SaveFile::Fail() const {
+  // Our statements are fixed, so a plain error means that the table is not what it should be.
+  const int code = sqlite3_errcode(database.get());
+  throw SaveError(sqlite3_errmsg(database.get()), code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);
+}
+
+}  // namespace tg

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/prefs/prefs.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tg {
+
+struct PrefKeyHash : std::hash<std::string_view> {
+  using is_transparent = void;
+};
+using PrefMap = std::unordered_map<std::string, PrefValue, PrefKeyHash, std::equal_to<>>;
+using PrefKeys = std::set<std::string, std::less<>>;
+
+struct SaveError : std::runtime_error {
+  SaveError(const std::string& message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+
+  bool damaged;  // The file is at fault, not the disk or the permissions.
+};
+
+// One SQLite file of preferences. Every operation throws a SaveError when it fails. Nothing in the file is changed
+// before Prepare, so a damaged one can be read and put aside as it was found.
+class SaveFile {
+ public:
+  explicit SaveFile(const std::filesystem::path& path);
+
+  // Checks the whole file first.
+  PrefMap Read();
+  // Makes it ready for Write.
+  void Prepare();
+  // Stores those keys in one transaction; one that has no value is deleted.
+  void Write(const PrefKeys& keys, const PrefMap& values);
+  void CopyTo(const std::filesystem::path& target);
+
+ private:
+  using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+  Statement Compile(const char* sql);
+  bool Step(const Statement& statement);
+  void Execute(const char* sql);
+  [[noreturn]] void Fail() const;
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+};
+
+}  // namespace tg

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdio>
+#include <optional>
+
+#include "engine/prefs/save_file.h"
+
+namespace tg {
+
+// The saved progress in the data folder, held by one copy of the game at a time. Every good start leaves a copy in
+// save.backup.db. A damaged save.db becomes save.damaged-1.db (or -2, ...), and the game goes on from that copy.
+class SaveFolder {
+ public:
+  // Fills `values`. Throws a std::runtime_error when the folder cannot be used.
+  SaveFolder(std::filesystem::path folder, PrefMap& values);
+
+  void Write(const PrefKeys& keys, const PrefMap& values) { file->Write(keys, values); }
+
+ private:
+  void Lock();
+  PrefMap Load();
+  PrefMap Recover(const std::string& damage);
+  std::filesystem::path PutAside(const std::filesystem::path& damaged) const;
+  void TakeBackup();
+
+  std::filesystem::path folder, save, backup;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock{nullptr, std::fclose};
+  std::optional<SaveFile> file;
+};
+
+}  // namespace tg
