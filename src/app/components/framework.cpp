@@ -1,8 +1,13 @@
 #include "app/components.h"
+#include "core/pools/pool.h"
+#include "core/pools/pool_manager.h"
 #include "engine/scene/registry.h"
 
 namespace tg {
 
-void RegisterFrameworkComponents(ComponentRegistry& registry) { static_cast<void>(registry); }
+void RegisterFrameworkComponents(ComponentRegistry& registry) {
+  registry.Add<Pool>("Pool");
+  registry.Add<PoolManager>("PoolManager");
+}
 
 }  // namespace tg

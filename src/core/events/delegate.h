@@ -44,8 +44,7 @@ std::function<void(Args...)> BindTo(Owner& owner, Result (Class::*method)(Args..
   return [&owner, method](Args... args) { (owner.*method)(args...); };
 }
 template <class Handler>
-  requires(!std::is_member_function_pointer_v<Handler>)
-auto BindTo(const Lifetime&, Handler handler) {
+requires(!std::is_member_function_pointer_v<Handler>) auto BindTo(const Lifetime&, Handler handler) {
   return std::function(std::move(handler));
 }
 

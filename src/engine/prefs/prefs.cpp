@@ -36,7 +36,8 @@ class Store {
       unsaved.clear();
       failedAt.reset();
     } catch (const SaveError& error) {
-      if (!failedAt) Log::Error("Progress cannot be saved ({}). It is kept, and saved as soon as it can be.", error.what());
+      if (!failedAt)
+        Log::Error("Progress cannot be saved ({}). It is kept, and saved as soon as it can be.", error.what());
       failedAt = Time::RealNow();
     }
   }

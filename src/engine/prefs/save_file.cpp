@@ -98,7 +98,8 @@ void SaveFile::Execute(const char* sql) {
 void SaveFile::Fail() const {
   // Our statements are fixed, so a plain error means that the table is not what it should be.
   const int code = sqlite3_errcode(database.get());
-  throw SaveError(sqlite3_errmsg(database.get()), code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);
+  throw SaveError(sqlite3_errmsg(database.get()),
+                  code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);
 }
 
 }  // namespace tg

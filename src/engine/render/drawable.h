@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/color.h"
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 namespace tg {
