@@ -65,7 +65,8 @@ void TrimTail(Samples& samples) {
   samples.Resize((count + samples.channels - 1) / samples.channels);
   const size_t fade = std::min(FramesIn(0.01), samples.Frames());
   for (size_t i = 0; i < fade * samples.channels; ++i) {
-    samples.values[samples.values.size() - 1 - i] *= static_cast<float>(i / samples.channels) / static_cast<float>(fade);
+    samples.values[samples.values.size() - 1 - i] *=
+        static_cast<float>(i / samples.channels) / static_cast<float>(fade);
   }
 }
 
@@ -86,7 +87,8 @@ Samples Master(Samples samples, const Recipe& recipe) {
   }
   Amplify(samples, recipe.loudness - Loudness(samples));
   if (const double excess = Decibels(Peak(samples)) - kCeiling; excess > 0) {
-    throw std::runtime_error(fmt::format("it would clip: the most loudness it takes is {}", std::floor(recipe.loudness - excess)));
+    throw std::runtime_error(
+        fmt::format("it would clip: the most loudness it takes is {}", std::floor(recipe.loudness - excess)));
   }
   return samples;
 }

@@ -158,7 +158,8 @@ Track ReadTrack(const std::string& file, const YAML::Node& node, const Instrumen
   const int times = static_cast<int>(fields.Number("times", 1, 1, 256));
   for (int i = 0; i < times; ++i) WriteNotes(fields, fields.Get("notes"), score);
 
-  Timing timing{.start = beat * fields.Number("at", 0, 0, 600), .steps = {}, .swing = fields.Number("swing", 0, 0, 0.5)};
+  Timing timing{
+      .start = beat * fields.Number("at", 0, 0, 600), .steps = {}, .swing = fields.Number("swing", 0, 0, 0.5)};
   if (fields.Has("step") && fields.Get("step").IsSequence()) {
     for (const auto& step : fields.List("step")) timing.steps.push_back(beat * fields.Number(step, 0.005, 64));
   } else {

@@ -18,8 +18,8 @@ struct Timing {
   double swing = 0;           // how much of a step every second one comes late
 };
 
-// Notes written as text, one word to a step: "C4" a note, "C4+E4" a chord, "C4>G4" a slide, "x" a drum hit, "C4~" a soft
-// note, "-" holds the last one, "." rests. "|" closes a bar, and all the bars of a score must be equally long.
+// Notes written as text, one word to a step: "C4" a note, "C4+E4" a chord, "C4>G4" a slide, "x" a drum hit, "C4~" a
+// soft note, "-" holds the last one, "." rests. "|" closes a bar, and all the bars of a score must be equally long.
 class Score {
  public:
   // Throws std::invalid_argument.

@@ -30,7 +30,8 @@ File RunSox(const Samples& samples, const std::vector<std::string>& outputArgume
   std::rewind(input.get());
 
   std::vector<std::string> arguments = {
-      "sox", "-R", "-D", "-V1", "-t", "f32", "-r", std::to_string(kSampleRate), "-c", std::to_string(samples.channels), "-"};
+      "sox", "-R", "-D", "-V1", "-t", "f32", "-r", std::to_string(kSampleRate), "-c", std::to_string(samples.channels),
+      "-"};
   arguments.insert(arguments.end(), outputArguments.begin(), outputArguments.end());
   std::vector<char*> pointers;
   for (std::string& argument : arguments) pointers.push_back(argument.data());

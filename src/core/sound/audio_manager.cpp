@@ -2,6 +2,7 @@
 
 #include "engine/run/run_local.h"
 #include "engine/sound/music_player.h"
+#include "engine/sound/sound_list.h"
 
 namespace tg {
 namespace {
@@ -15,6 +16,7 @@ AudioManager* AudioManager::Instance() { return RunLocal<Handle<AudioManager>>()
 
 void AudioManager::OnCreate() {
   RunLocal<Handle<AudioManager>>() = this;
+  LoadBuiltinSounds();
 }
 
 Handle<AudioObject> AudioManager::Play(SoundId id, const PlayOptions& options) { return Sounds().Play(id, options); }
@@ -58,7 +60,9 @@ AudioObjects AudioManager::GetPlayingAudioObjects(SoundId id, bool includePaused
   return Sounds().PlayingWithId(id, includePausedAudio);
 }
 
-AudioObjects AudioManager::GetPlayingAudioObjects(bool includePausedAudio) { return Sounds().Playing(includePausedAudio); }
+AudioObjects AudioManager::GetPlayingAudioObjects(bool includePausedAudio) {
+  return Sounds().Playing(includePausedAudio);
+}
 
 AudioObjects AudioManager::GetPlayingAudioObjectsInCategory(std::string_view name, bool includePausedAudio) {
   return Sounds().PlayingInCategory(name, includePausedAudio);
@@ -70,7 +74,9 @@ int AudioManager::GetPlayingAudioObjectsCount(SoundId id, bool includePausedAudi
 
 Object* AudioManager::GetCurrentAudioListener() { return Sounds().listener; }
 
-Handle<AudioObject> AudioManager::PlayMusic(SoundId id, const PlayOptions& options) { return Music().Play(id, options); }
+Handle<AudioObject> AudioManager::PlayMusic(SoundId id, const PlayOptions& options) {
+  return Music().Play(id, options);
+}
 Handle<AudioObject> AudioManager::GetCurrentMusic() { return Music().Track(); }
 bool AudioManager::StopMusic(float fadeOut) { return Music().Stop(fadeOut); }
 bool AudioManager::PauseMusic(float fadeOut) { return Music().Pause(fadeOut); }

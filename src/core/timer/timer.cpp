@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <list>
+#include <utility>
 
 #include "engine/run/log.h"
 #include "engine/run/run.h"

@@ -61,7 +61,8 @@ void AudioObject::Advance(float seconds) {
 void AudioObject::Begin(float gain) {
   begun = true;
   age = 0;
-  if (AudioDevice* device = Provided<AudioDevice>()) voice = device->Start(item.clip, {gain, speed, startTime, item.loop});
+  if (AudioDevice* device = Provided<AudioDevice>())
+    voice = device->Start(item.clip, {gain, speed, startTime, item.loop});
 }
 
 void AudioObject::Sound(float gain, bool suspended) {

@@ -16,8 +16,8 @@ struct PlayOptions {
   float startTime = 0;           // Seconds into the clip.
   Object* parent = nullptr;      // The sound follows it and ends with it.
   std::optional<Vec3> position;  // In the world. With neither this nor a parent, it is heard alike everywhere.
-  bool once = false;  // Even if it is a loop.
-  bool paused = false;  // It waits to be unpaused.
+  bool once = false;             // Even if it is a loop.
+  bool paused = false;           // It waits to be unpaused.
 };
 
 // One playing of a sound, timed on the run's real clock. The sound system owns it and releases it at the end of the

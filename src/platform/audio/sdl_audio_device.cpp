@@ -1,0 +1,75 @@
+#include "platform/audio/sdl_audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+
+#include "engine/run/log.h"
+#include "platform/audio/mixer.h"
+
+namespace tg {
+namespace {
+
+constexpr int kBufferFrames = 1024;  // 23 ms
+
+// SDL_mixer runs the device and decodes the files; the mixing is ours. Music is decoded whole like any effect, which
+// makes its loop exact and lets two tracks overlap.
+class SdlAudioDevice final : public AudioDevice {
+ public:
+  SdlAudioDevice() { Mix_HookMusic(&Fill, &mixer); }
+
+  ~SdlAudioDevice() override {
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void Prepare(const SoundClip& clip) override { Decoded(clip); }
+
+  std::unique_ptr<AudioVoice> Start(const SoundClip& clip, const VoiceSetup& setup) override {
+    const auto samples = Decoded(clip);
+    return samples ? mixer.Start(samples, setup) : nullptr;
+  }
+
+ private:
+  static void Fill(void* mixer, Uint8* stream, int bytes) {
+    static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)});
+  }
+
+  static std::shared_ptr<const Mixer::Samples> Decode(const BytesAsset& file) {
+    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1), &Mix_FreeChunk);
+    if (!chunk) {
+      Log::Error("Cannot decode {}: {}", file.path, Mix_GetError());
+      return nullptr;
+    }
+    const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+    return std::make_shared<Mixer::Samples>(first, first + chunk->alen / sizeof(std::int16_t));
+  }
+
+  std::shared_ptr<const Mixer::Samples> Decoded(const SoundClip& clip) {
+    const auto [entry, isNew] = decoded.try_emplace(clip.file);
+    if (isNew && clip.file) entry->second = Decode(*clip.file);
+    return entry->second;
+  }
+
+  Mixer mixer;
+  std::map<AssetPtr<BytesAsset>, std::shared_ptr<const Mixer::Samples>> decoded;
+};
+
+}  // namespace
+
+std::shared_ptr<AudioDevice> OpenAudioDevice() {
+  const bool initialized = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  // No change of format is allowed, so SDL converts if the hardware wants another.
+  if (initialized && Mix_OpenAudioDevice(Mixer::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
+    return std::make_shared<SdlAudioDevice>();
+  }
+  Log::Warning("No audio device, so the game is silent: {}", SDL_GetError());
+  if (initialized) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return nullptr;
+}
+
+}  // namespace tg
