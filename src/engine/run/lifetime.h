@@ -73,7 +73,10 @@ class LifeTable {
   std::vector<std::uint32_t> freeSlots;
 };
 
-inline bool LifeId::Alive() const { return LifeTable::current->generations[index] == generation; }
+inline bool LifeId::Alive() const {
+  const LifeTable* table = LifeTable::current;
+  return table && index < table->generations.size() && table->generations[index] == generation;
+}
 
 [[noreturn]] void ThrowNullHandle();
 

@@ -37,6 +37,7 @@ class Component : public Lifetime {
 
  private:
   friend class Object;
+  friend class Run;
   friend class Scene;
 
   enum Step { kFrame, kAnimate, kFrameEnd, kStepCount };
@@ -50,7 +51,7 @@ class Component : public Lifetime {
   void Settle();
 
   Object* self = nullptr;
-  bool enabled = true, created = false, running = false, started = false;
+  bool enabled = true, created = false, running = false, started = false, retired = false;
   bool wanted[kStepCount] = {true, true, true};
   bool listed[kStepCount] = {};
 };

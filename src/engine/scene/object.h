@@ -134,7 +134,7 @@ class Object final : public Lifetime {
   void SpreadActivity(std::vector<Component*>& affected);
   template <class T>
   void CollectInChildren(Search search, std::vector<T*>& found) const;
-  [[noreturn]] void ThrowMissing(const char* type) const;
+  [[noreturn]] void ThrowMissing(const char* what) const;
 
   Object* parent = nullptr;
   std::vector<Object*> children;

@@ -9,7 +9,6 @@ namespace tg {
 // The run's one scene. It owns every object, steps the components and destroys what was doomed.
 class Scene {
  public:
-  Scene();
   static Scene& Current();
 
   const std::vector<Object*>& Roots() const { return roots; }
@@ -37,6 +36,7 @@ class Scene {
   void RunFirstFrames();
   void RunStep(Component::Step step, void (Component::*hook)());
   void DestroyDoomed();
+  void Retire(Object& object);
   void Release(Object& object);
 
   std::vector<std::unique_ptr<Object>> objects;
