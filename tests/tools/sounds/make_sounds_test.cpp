@@ -1,0 +1,84 @@
+#include "make_sounds.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "core/sound/audio_name.h"
+#include "engine/base/files.h"
+#include "mastering.h"
+#include "synth.h"
+
+namespace tg {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MakeSoundsTest : public testing::Test {
+ protected:
+  MakeSoundsTest() { WriteFile(in / "instruments.yaml", "ping: [{wave: sine, decay: 0.5}]"); }
+  ~MakeSoundsTest() override { fs::remove_all(in.parent_path()); }
+
+  void Make(const std::string& recipes) {
+    WriteFile(in / "test.yaml", recipes);
+    MakeSounds(in, out);
+  }
+
+  static std::string Sound(const std::string& name, const std::string& track, const std::string& more = "loudness: -20") {
+    return name + ":\n  name: " + name + "\n  " + more + "\n  tracks:\n    - {" + track + "}\n";
+  }
+
+  const fs::path in = fs::temp_directory_path() / ("tinguard sounds; " + std::to_string(getpid())) / "in";
+  const fs::path out = in.parent_path() / "out";
+};
+
+TEST_F(MakeSoundsTest, ABadRecipeIsBlamedByFileAndLine) {
+  const std::string good = "play: ping, notes: C4";
+  const std::pair<std::string, std::string> cases[] = {
+      {Sound("a", "play: pong, notes: C4"), "test.yaml:5: unknown instrument 'pong'"},
+      {Sound("a", "play: ping, notes: H4"), "test.yaml:5: 'H4' is not a note"},
+      {Sound("a", "play: ping, notes: C4 . | C4 |"), "test.yaml:5: a bar has 1 steps"},
+      {Sound("a", good, "loudnes: -20"), "test.yaml:3: unknown key 'loudnes'"},
+      {Sound("../a", good), "test.yaml:2: a name is made of"},
+      {Sound("a", good, "loudness: -6"), "test.yaml:1: a: it would clip"},
+      {Sound("a", good) + Sound("a", good), "test.yaml:6: the id or name is already used"},
+  };
+  for (const auto& bad : cases) {
+    EXPECT_THAT([&] { Make(bad.first); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(bad.second)));
+  }
+}
+
+TEST_F(MakeSoundsTest, RebuildsOnlyWhatChangedAndAlwaysAlike) {
+  const std::string kept = Sound("kept", "play: ping, notes: C4", "loudness: -20\n  category: Bgm\n  reverb: 30");
+  Make(kept + Sound("changed", "play: ping, notes: C4") + Sound("gone", "play: ping, notes: C4"));
+  const std::string music = ReadFile(out / "kept.ogg"), effect = ReadFile(out / "changed.wav");
+  WriteFile(out / "kept.ogg", "untouched");
+
+  Make(kept + Sound("changed", "play: ping, notes: D4"));
+  EXPECT_EQ(ReadFile(out / "kept.ogg"), "untouched");
+  EXPECT_TRUE(ReadFile(out / "changed.wav") != effect);
+  EXPECT_FALSE(fs::exists(out / "gone.wav"));
+
+  fs::remove(out / "kept.ogg");
+  Make(kept);
+  EXPECT_TRUE(ReadFile(out / "kept.ogg") == music);
+
+  WriteFile(in / "instruments.yaml", "ping: [{wave: triangle, decay: 0.5}]");
+  Make(kept);
+  EXPECT_TRUE(ReadFile(out / "kept.ogg") != music);
+}
+
+TEST(GameSoundsTest, EveryNameHasARecipeThatEndsOrJoinsWithoutAClick) {
+  const std::vector<Recipe> recipes = ReadRecipes(SOUND_RECIPES);
+  EXPECT_EQ(recipes.size(), NamesOf(AudioName{}).members.size());
+  for (const Recipe& recipe : recipes) {
+    SCOPED_TRACE(recipe.origin);
+    EXPECT_TRUE(ParseEnum<AudioName>(recipe.id));
+    EXPECT_EQ(recipe.IsMusic(), recipe.id.ends_with("Bgm"));
+    const Samples sound = Master(Synthesize(recipe), recipe);
+    const float first = sound.values.front(), last = sound.values[sound.values.size() - sound.channels];
+    EXPECT_LT(recipe.loopLength > 0 ? std::abs(first - last) : std::abs(first) + std::abs(last), 0.004f);
+  }
+}
+
+}  // namespace
+}  // namespace tg
