@@ -14,10 +14,7 @@ MusicPlayer& Music() { return MusicPlayer::Current(); }
 
 AudioManager* AudioManager::Instance() { return RunLocal<Handle<AudioManager>>(); }
 
-void AudioManager::OnCreate() {
-  RunLocal<Handle<AudioManager>>() = this;
-  LoadBuiltinSounds();
-}
+void AudioManager::OnCreate() { RunLocal<Handle<AudioManager>>() = this; }
 
 Handle<AudioObject> AudioManager::Play(SoundId id, const PlayOptions& options) { return Sounds().Play(id, options); }
 

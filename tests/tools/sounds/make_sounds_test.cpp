@@ -23,7 +23,8 @@ class MakeSoundsTest : public testing::Test {
     MakeSounds(in, out);
   }
 
-  static std::string Sound(const std::string& name, const std::string& track, const std::string& more = "loudness: -20") {
+  static std::string Sound(const std::string& name, const std::string& track,
+                           const std::string& more = "loudness: -20") {
     return name + ":\n  name: " + name + "\n  " + more + "\n  tracks:\n    - {" + track + "}\n";
   }
 
