@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "battle/units/bullet_type.h"
+#include "battle/units/health_object.h"
+#include "engine/base/math.h"
+
+namespace tg {
+
+class AnimationState;
+class BoneFollower;
+class HealthBar;
+class SkeletonAnimation;
+
+enum class RoleState { idle, drop, move, attack, hurt, dead };
+
+// A fighting figure: the hero or a monster. Its skeleton keeps the time of the fight: a blow lands at the "attack"
+// event of a clip, and the unit moves on when a clip completes. Units are pooled, so the hooks are connected once and
+// Init sets everything else afresh.
+class Role : public HealthObject {
+ public:
+  // The speed holds for all tracks. False, with an error in the log, when the skeleton has no such clip.
+  bool SetAnimation(int track, std::string_view clip, bool loop, float speed);
+  void SetEmptyAnimation(int track, float mixSeconds);
+
+  bool HasLiveTarget() const { return attackTarget && attackTarget->IsAlive(); }
+  bool TargetInAttackRange() const;
+  float HealthRatio() const;
+  // A fan of `count` bullets, `angle` degrees apart, about the line from start to end.
+  void SpawnBullets(BulletType type, const BigInteger& bulletDamage, int penetration, Vec2 start, Vec2 end, int count,
+                    float angle);
+
+  Handle<SkeletonAnimation> skeletonAnimation;
+  AnimationState* animationState = nullptr;
+  Handle<HealthBar> healthBar;
+  RoleState state = RoleState::idle;
+  Handle<HealthObject> attackTarget;
+  BigInteger maxHp = 0, damage = 0;
+  float critDamage = 0, critProbability = 0;
+  float attackRange = 0, attackInterval = 0, attackTime = 0;
+  int bulletId = 0;  // 0 fights hand to hand.
+  float repelRange = 0;
+
+ protected:
+  void OnCreate() override;
+
+  virtual void RegisterAnimationEvent();
+  virtual void OnAttackAnimationStart() {}
+  virtual void OnAttackJudge() {}
+  virtual void OnAttackAnimationEnd() {}
+  virtual void OnAttackAnimationPlayCompleted() {}
+  virtual void OnHurtAnimationPlayCompleted() {}
+  virtual void OnDeadAnimationPlayCompleted() {}
+
+  float AttackClipSeconds() const;
+  // Forgets all that the last life left in the skeleton.
+  void ResetPose();
+  void ShowHealth(bool show, bool bump);
+  std::vector<BoneFollower*> Muzzles() const;
+  void FlashMuzzle(Object& muzzle, Vec2 aim) const;
+};
+
+}  // namespace tg
