@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -35,6 +36,12 @@ struct Rect {
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) * 0.5f; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+  bool Overlaps(const Rect& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
+  // Has no size when the two do not overlap.
+  Rect Intersection(const Rect& o) const {
+    const Vec2 low = glm::max(min, o.min);
+    return {low, glm::max(low, glm::min(max, o.max))};
+  }
 };
 
 // A placement in the plane: where the two axes and the origin end up.
@@ -47,6 +54,12 @@ struct Affine {
   }
   Vec2 Direction(Vec2 v) const { return x * v.x + y * v.y; }
   Vec2 Point(Vec2 p) const { return origin + Direction(p); }
+  // The upright box around where the rectangle ends up.
+  Rect Box(const Rect& rect) const {
+    const Vec2 center = Point(rect.Center());
+    const Vec2 reach = (glm::abs(x * rect.Size().x) + glm::abs(y * rect.Size().y)) * 0.5f;
+    return {center - reach, center + reach};
+  }
   Affine operator*(const Affine& inner) const { return {Direction(inner.x), Direction(inner.y), Point(inner.origin)}; }
   float Determinant() const { return x.x * y.y - x.y * y.x; }
   // A placement that has been scaled to nothing has no inverse, and maps everything to the origin.

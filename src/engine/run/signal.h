@@ -21,6 +21,7 @@ class Signal {
   void Disconnect(const Lifetime& owner) {
     std::erase_if(listeners, [&](const Listener& other) { return other.owner == owner.Life(); });
   }
+  bool Empty() const { return listeners.empty(); }
   void Emit(Args... args) const {
     for (const Listener& listener : std::vector(listeners)) {
       if (listener.owner.Alive()) listener.call(args...);
