@@ -22,7 +22,7 @@ class LayoutGroup : public Component {
  public:
   void Bind(Binder& bind) override;
 
-  // Lays out the groups among the children and then this one.
+  // Lays it out now, after those children whose size follows from their own layout.
   void Arrange();
 
   Padding padding;

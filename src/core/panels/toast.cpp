@@ -1,0 +1,26 @@
+#include "core/panels/toast.h"
+
+#include "core/pools/pool_manager.h"
+#include "core/resources/resource_loader.h"
+#include "engine/scene/binder.h"
+
+namespace tg {
+
+void Toast::Bind(Binder& bind) {
+  bind.Field("text", text);
+  bind.Handler("Recycle", &Toast::Recycle);
+}
+
+void Toast::Recycle() { PoolManager::Instance().Despawn(Self()); }
+
+void ToastManager::ShowToast(std::string text) {
+  Object& toast = *PoolManager::Instance().Spawn(ResourceLoader::LoadItem("Toast"));
+  toast.name = "ToastItem";
+  toast.SetParent(&Self());
+  // In canvas pixels, so that it is as large as the rest of the interface on every screen.
+  toast.SetLocalScale(1);
+  toast.SetLocalPosition(Vec3(0, -100, 0));
+  toast.Require<Toast>().Show(std::move(text));
+}
+
+}  // namespace tg

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace tg {
+
+// The bar along the top of the screen.
+class TopMenu final : public Component {
+ public:
+  void Bind(Binder& bind) override;
+
+  // Grows the bar from its present height by half of what a tall screen has over 9:16, up to a limit.
+  void FitScreen();
+
+ private:
+  void OnCreate() override { testBanner->SetActive(false); }
+
+  Handle<Object> testBanner;
+  float originHeight = 0;
+};
+
+}  // namespace tg

@@ -1,0 +1,64 @@
+#include "core/panels/ui_manager.h"
+
+#include "core/resources/resource_loader.h"
+#include "core/singletons/type_name.h"
+#include "engine/ui/canvas.h"
+
+namespace tg {
+
+void UIManager::OnCreate() {
+  if (const auto* device = Provided<DeviceShape>(); device && device->isTablet) {
+    for (CanvasScaler* scaler : Scene::Current().FindAll<CanvasScaler>()) scaler->SetMatch(1);
+  }
+  for (const PanelOrder order : {PanelOrder::UIRoot, PanelOrder::WindowRoot}) {
+    panelOrders[order] = Self().FindBelow(EnumName(order));
+  }
+  _coinRoot = Self().FindBelow("CoinRoot");
+  _diamondRoot = Self().FindBelow("DiamondRoot");
+}
+
+PanelBase* UIManager::OpenPanel(const std::type_info& panelClass, const PanelArgs& para) {
+  PanelBase* panel = GetShowingPanel(panelClass);
+  if (!panel) {
+    const std::string key = TypeName(panelClass);
+    const TemplatePtr source = ResourceLoader::LoadPanel(key);
+    if (!source) return nullptr;
+    Object& object = source->Instantiate();
+    object.name = key;
+    panel = object.Get<PanelBase>();
+    if (!panel || typeid(*panel) != panelClass) {
+      object.Destroy();
+      throw ContentError("The template " + key + " lacks the component of that name");
+    }
+    panels[panelClass] = panel;
+    Guarded([&] { panel->OnInit(); });
+    if (panel->closing) return panel;
+    object.SetParent(panelOrders[panel->panelOrder]);
+  }
+  panel->OnShow(para);
+  return panel;
+}
+
+void UIManager::ClosePanel(const std::type_info& panelClass) {
+  PanelBase* panel = GetShowingPanel(panelClass);
+  if (!panel || panel->closing) return;
+  panel->closing = true;
+  // A panel whose hook fails must still go, and let go of those who wait: it may be covering the whole game.
+  Guarded([&] { panel->OnClose(); });
+  panel->closed.Complete();
+  panels.erase(panelClass);
+  panel->Self().Destroy();
+}
+
+PanelBase* UIManager::GetShowingPanel(const std::type_info& panelClass) const {
+  const auto found = panels.find(panelClass);
+  return found == panels.end() ? nullptr : found->second.Get();
+}
+
+Task<bool> UIManager::WaitPanelClose(const std::type_info* panelClass) const {
+  while (!GetShowingPanel(*panelClass)) co_await NextFrame();
+  const Completion closed = GetShowingPanel(*panelClass)->IsClosed();
+  co_return co_await closed;
+}
+
+}  // namespace tg
