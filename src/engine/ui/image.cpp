@@ -31,7 +31,9 @@ Rect FilledShares(ImageFill fill, float amount) {
 
 // A fan of triangles, one for each eighth of the turn, so that each has one straight outer edge.
 void DrawSector(Painter& painter, const Sprite& sprite, const Rect& area, float degrees, Color color) {
-  const auto corner = [&](Vec2 share) { return Painter::Corner{PointIn(area, share), PointIn(sprite.uv, share), color}; };
+  const auto corner = [&](Vec2 share) {
+    return Painter::Corner{PointIn(area, share), PointIn(sprite.uv, share), color};
+  };
   const auto rim = [&](float swept) {
     const Vec2 way = Rotated({0, 1}, std::copysign(swept, degrees));
     return corner(0.5f + way * (0.5f / std::max(std::abs(way.x), std::abs(way.y))));

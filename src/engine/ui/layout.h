@@ -26,7 +26,7 @@ class LayoutGroup : public Component {
   void Arrange();
 
   Padding padding;
-  Vec2 align{0.5f, 0.5f};  // Where the children go when there is room to spare, as a pivot would say it.
+  Vec2 align{0.5f, 0.5f};   // Where the children go when there is room to spare, as a pivot would say it.
   bool fitContent = false;  // The object takes the length of its children: a row their width, the others their height.
 
  protected:
