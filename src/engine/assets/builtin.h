@@ -5,6 +5,9 @@
 
 namespace tg {
 
+// Within the content folder.
+inline constexpr const char* kBuiltinArchive = "/builtin.zip";
+
 // A file as it is: a font, a sound, a table.
 class BytesAsset final : public Asset {
  public:
