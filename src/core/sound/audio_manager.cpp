@@ -14,7 +14,10 @@ MusicPlayer& Music() { return MusicPlayer::Current(); }
 
 AudioManager* AudioManager::Instance() { return RunLocal<Handle<AudioManager>>(); }
 
-void AudioManager::OnCreate() { RunLocal<Handle<AudioManager>>() = this; }
+void AudioManager::OnCreate() {
+  RunLocal<Handle<AudioManager>>() = this;
+  LoadBuiltinSounds();
+}
 
 Handle<AudioObject> AudioManager::Play(SoundId id, const PlayOptions& options) { return Sounds().Play(id, options); }
 
