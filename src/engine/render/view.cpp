@@ -25,7 +25,7 @@ void View::Bind(Binder& bind) {
 Affine View::ToScreen() const {
   const Vec2 middle = ScreenSize() * 0.5f;
   const float scale = middle.y / size;
-  return Affine::From(middle - Self().World().origin * scale, 0, Vec2(scale));
+  return Affine::From(middle - (Self().World().origin + shakeOffset) * scale, 0, Vec2(scale));
 }
 
 void View::OnEnable() { RunLocal<MainView>().view = this; }

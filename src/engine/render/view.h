@@ -20,6 +20,7 @@ class View final : public Component {
 
   float size = 16;  // Half the height of what is seen, in world units.
   Color background{0, 0, 0, 1};
+  Vec2 shakeOffset;
 
  private:
   void OnEnable() override;

@@ -52,6 +52,7 @@ class Binder {
   // For components with nested data: the raw field, or null, and the means to resolve what is in it.
   const Value* Data(std::string_view name);
   Callback HandlerNamed(const Value& name);
+  [[noreturn]] void Fail(std::string_view message) const { fields.Fail(message); }
   template <class T>
   void Read(const Value& value, T& target) {
     value.Read(target);
