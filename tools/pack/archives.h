@@ -1,0 +1,11 @@
+#pragma once
+
+#include "catalog.h"
+
+namespace tg {
+
+// Writes the folder that the game loads: the built-in resources, the archives, their manifest and the lookup tables.
+// Whatever a built-in asset needs becomes built-in too. Only files that differ are written, and others are removed.
+void WriteArchives(Catalog catalog, const std::string& folder);
+
+}  // namespace tg

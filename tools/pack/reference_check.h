@@ -1,0 +1,24 @@
+#pragma once
+
+#include "report.h"
+
+namespace tg {
+
+// Tests what content refers to against the content of the current run. `where` starts the message: a file with its
+// line, or a table with its row.
+class ReferenceCheck {
+ public:
+  explicit ReferenceCheck(Report& report) : report(report) {}
+
+  void Term(const std::string& where, const std::string& key) const;
+  void Sound(const std::string& where, const std::string& id) const;
+  // For all else: Expect(ResourceLoader::LoadMonster(name) != nullptr, where, "there is no monster " + name).
+  void Expect(bool holds, const std::string& where, const std::string& fault) const {
+    if (!holds) report.Add(where + ": " + fault);
+  }
+
+ private:
+  Report& report;
+};
+
+}  // namespace tg
