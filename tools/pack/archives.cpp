@@ -78,7 +78,8 @@ void WriteArchives(Catalog catalog, const std::string& folder) {
   const std::string archiveFolder = folder + Loader::ArchiveFolder();
   write(folder + kBuiltinArchive, BuildZip(builtin));
   write(archiveFolder + Loader::Platform, BuildZip({{"Manifest", PackValue(AssetKind::Manifest, ManifestOf(tables))}}));
-  for (const auto& [name, entries] : archives) write(archiveFolder + name, std::string(kArchivePrefix) + BuildZip(entries));
+  for (const auto& [name, entries] : archives)
+    write(archiveFolder + name, std::string(kArchivePrefix) + BuildZip(entries));
   for (const SourceFile& file : ListFiles(archiveFolder, ".ab")) {
     if (!written.contains(file.path)) std::filesystem::remove(file.path);
   }

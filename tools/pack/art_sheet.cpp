@@ -126,8 +126,8 @@ std::string LayOut(const std::string& xml, std::vector<SheetSymbol>& symbols) {
                         symbol.place.x, symbol.place.y, symbol.extent.x, symbol.extent.y, fmt::arg("id", symbol.id),
                         fmt::arg("w", symbol.size.x), fmt::arg("h", symbol.size.y));
   }
-  return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}"><defs>{}</defs>{}</svg>)", size.x,
-                     size.y, xml.substr(xml.find("<svg")), uses);
+  return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}"><defs>{}</defs>{}</svg>)",
+                     size.x, size.y, xml.substr(xml.find("<svg")), uses);
 }
 
 }  // namespace
@@ -148,7 +148,8 @@ ArtSheet ArtSheet::Read(const SourceFile& file, Report& report) {
 }
 
 void ArtSheet::Render(const std::string& pngPath) const {
-  std::string program = "rsvg-convert", input = pngPath + ".svg", draft = pngPath + ".part", output = "--output=" + draft;
+  std::string program = "rsvg-convert", input = pngPath + ".svg", draft = pngPath + ".part",
+              output = "--output=" + draft;
   WriteFile(input, svg);
   char* arguments[] = {program.data(), output.data(), input.data(), nullptr};
   pid_t child = 0;

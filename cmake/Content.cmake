@@ -1,0 +1,36 @@
+# The target `content` turns content/ into share/tinguard/ beside the programs. See docs/content.md.
+set(CONTENT_DIR ${CMAKE_BINARY_DIR}/share/tinguard)
+set(CONTENT_WORK_DIR ${CMAKE_BINARY_DIR}/packing)
+set(CONTENT_CACHE_DIR ${CMAKE_SOURCE_DIR}/build/art-cache CACHE PATH "Drawn sheets and atlas pages, shared by all presets")
+
+find_file(MAIN_FONT Dosis-ExtraBold.otf PATHS /usr/share/fonts/opentype/dosis REQUIRED)
+find_file(FALLBACK_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQUIRED)
+
+# The files below a folder, and a list of their names, so that removing one is a change too.
+function(content_sources variable folder)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*)
+  file(CONFIGURE OUTPUT ${CONTENT_WORK_DIR}/${variable}.txt CONTENT "${files}" @ONLY)
+  set(${variable} ${files} ${CONTENT_WORK_DIR}/${variable}.txt PARENT_SCOPE)
+endfunction()
+
+content_sources(recipes content/sounds)
+add_custom_command(
+  OUTPUT ${CONTENT_WORK_DIR}/sounds/sounds.yaml
+  COMMAND make_sounds content/sounds ${CONTENT_WORK_DIR}/sounds
+  DEPENDS make_sounds ${recipes}
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  COMMENT "Making the sounds"
+  VERBATIM)
+
+content_sources(everything content)
+add_custom_command(
+  OUTPUT ${CONTENT_WORK_DIR}/packed.stamp
+  COMMAND pack content ${CONTENT_WORK_DIR}/sounds ${CONTENT_WORK_DIR}/tables ${MAIN_FONT} ${FALLBACK_FONT}
+          ${CONTENT_CACHE_DIR} ${CONTENT_WORK_DIR}/trial ${CONTENT_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${CONTENT_WORK_DIR}/packed.stamp
+  BYPRODUCTS ${CONTENT_DIR}/builtin.zip
+  DEPENDS pack ${everything} ${CONTENT_WORK_DIR}/sounds/sounds.yaml ${MAIN_FONT} ${FALLBACK_FONT}
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  COMMENT "Packing the content"
+  VERBATIM)
+add_custom_target(content ALL DEPENDS ${CONTENT_WORK_DIR}/packed.stamp)
