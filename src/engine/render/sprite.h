@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/base/math.h"
@@ -11,7 +13,16 @@ namespace tg {
 // never decodes a picture.
 class Texture final : public Asset {
  public:
+  // A piece of white with this coverage, a byte to a texel, top row first.
+  struct Patch {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<std::uint8_t> coverage;
+  };
+
   std::string png;  // Straight alpha.
+  // A page without a file is a square of this side that is filled while the game runs. The renderer takes the patches.
+  int side = 0;
+  mutable std::vector<Patch> patches;
   // Whatever the renderer keeps for it.
   mutable std::shared_ptr<void> uploaded;
 };

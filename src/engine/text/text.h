@@ -41,11 +41,13 @@ class Text : public Drawable {
   void Draw(Painter& painter) const override;
 
  private:
+  void Show(std::string words) const;
+  void FollowLanguage() const;
   TextStyle Style() const;
   const TextLayout& Layout() const;
 
   std::string term;
-  mutable std::string text;
+  mutable std::string text, termLanguage;  // A term is looked up when it is needed in another language than last time.
   // Worked out when first asked for, and again only after the words or the style have changed.
   mutable std::optional<TextStyle> layoutStyle, preferredStyle;
   mutable TextLayout layout;

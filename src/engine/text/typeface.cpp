@@ -1,0 +1,166 @@
+#include "engine/text/typeface.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/builtin.h"
+
+namespace tg {
+namespace {
+
+// What brings the fallback to the weight and height of the main font, as shares of the font size.
+constexpr float kFallbackScale = 0.92f, kFallbackThickening = 0.042f, kFallbackLift = 0.02f;
+
+// Whatever FreeType hands out is given back through the function that goes with it.
+template <auto release>
+struct Releaser {
+  void operator()(auto* pointer) const { release(pointer); }
+};
+template <class Pointer, auto release>
+using Owned = std::unique_ptr<std::remove_pointer_t<Pointer>, Releaser<release>>;
+using Shape = Owned<FT_Glyph, FT_Done_Glyph>;
+
+void Check(FT_Error error) {
+  if (error) throw ContentError("a packed font is damaged (FreeType error " + std::to_string(error) + ")");
+}
+
+FT_Pos Fixed(float pixels) { return std::lround(pixels * 64); }
+FT_Outline& OutlineOf(const Shape& shape) { return reinterpret_cast<FT_OutlineGlyph>(shape.get())->outline; }
+
+// An empty bitmap that has room for the shape, and for the shape moved down by `drop` pixels.
+GlyphBitmap BitmapAround(const Shape& shape, float drop) {
+  if (OutlineOf(shape).n_points == 0) return {};
+  FT_BBox box;
+  FT_Glyph_Get_CBox(shape.get(), FT_GLYPH_BBOX_PIXELS, &box);
+  GlyphBitmap bitmap{static_cast<int>(box.xMin), static_cast<int>(box.yMax), static_cast<int>(box.xMax - box.xMin),
+                     static_cast<int>(box.yMax - box.yMin + std::ceil(drop))};
+  bitmap.coverage.resize(bitmap.width * bitmap.height);
+  return bitmap;
+}
+
+// Adds the shape, moved down by `drop` pixels, to what the bitmap already holds.
+void Ink(GlyphBitmap& bitmap, const Shape& shape, float drop) {
+  FT_Raster_Params job{};
+  job.flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT | FT_RASTER_FLAG_CLIP;
+  job.clip_box = {0, 0, bitmap.width, bitmap.height};
+  job.user = &bitmap;
+  job.gray_spans = [](int y, int count, const FT_Span* spans, void* user) {
+    auto& target = *static_cast<GlyphBitmap*>(user);
+    std::uint8_t* row = &target.coverage[(target.height - 1 - y) * target.width];
+    for (const FT_Span* span = spans; span != spans + count; ++span) {
+      for (int x = span->x; x < span->x + span->len; ++x) row[x] = std::max(row[x], span->coverage);
+    }
+  };
+  const FT_Pos x = Fixed(-bitmap.left), y = Fixed(bitmap.height - bitmap.top - drop);
+  FT_Outline_Translate(&OutlineOf(shape), x, y);
+  Check(FT_Outline_Render(shape->library, &OutlineOf(shape), &job));
+  FT_Outline_Translate(&OutlineOf(shape), -x, -y);
+}
+
+}  // namespace
+
+class Typeface::Fonts {
+ public:
+  Fonts() {
+    FT_Library opened;
+    Check(FT_Init_FreeType(&opened));
+    library.reset(opened);
+  }
+
+  float Advance(char32_t code) {
+    const FT_Face face = Load(code);
+    const float advance = static_cast<float>(face->glyph->metrics.horiAdvance) / face->units_per_EM;
+    return IsFallback(face) ? advance * kFallbackScale + kFallbackThickening : advance;
+  }
+
+  Shape ShapeOf(char32_t code, int pixelSize) {
+    const FT_Face face = Load(code);
+    FT_Outline* outline = &face->glyph->outline;
+    const float size = pixelSize * (IsFallback(face) ? kFallbackScale : 1);
+    const FT_Fixed scale = FT_DivFix(Fixed(size), face->units_per_EM);
+    const FT_Matrix matrix{scale, 0, 0, scale};
+    FT_Outline_Transform(outline, &matrix);
+    if (IsFallback(face)) {
+      FT_Outline_Embolden(outline, Fixed(pixelSize * kFallbackThickening));
+      FT_Outline_Translate(outline, 0, Fixed(pixelSize * kFallbackLift));
+    }
+    FT_Glyph glyph;
+    Check(FT_Get_Glyph(face->glyph, &glyph));
+    return Shape(glyph);
+  }
+
+  // The band that a round pen leaves when it follows the shape's edge.
+  Shape BandAround(const Shape& shape, float thickness) {
+    FT_Stroker made;
+    Check(FT_Stroker_New(library.get(), &made));
+    const Owned<FT_Stroker, FT_Stroker_Done> stroker(made);
+    FT_Stroker_Set(made, Fixed(thickness), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph glyph = shape.get();
+    Check(FT_Glyph_Stroke(&glyph, made, false));
+    return Shape(glyph);
+  }
+
+ private:
+  struct Font {
+    const char* path;
+    AssetPtr<BytesAsset> file;
+    Owned<FT_Face, FT_Done_Face> face;
+  };
+
+  FT_Face Open(Font& font) {
+    if (!font.face) {
+      font.file = RequireBuiltin<BytesAsset>(font.path);
+      const std::string& bytes = font.file->bytes;
+      FT_Face face;
+      Check(FT_New_Memory_Face(library.get(), reinterpret_cast<const FT_Byte*>(bytes.data()), bytes.size(), 0, &face));
+      font.face.reset(face);
+    }
+    return font.face.get();
+  }
+
+  // The font that has the character, with the character loaded in the font's own units.
+  FT_Face Load(char32_t code) {
+    const FT_Face face = FT_Get_Char_Index(Open(main), code) ? Open(main) : Open(fallback);
+    Check(FT_Load_Char(face, code, FT_LOAD_NO_SCALE));
+    return face;
+  }
+
+  bool IsFallback(FT_Face face) const { return face == fallback.face.get(); }
+
+  Owned<FT_Library, FT_Done_FreeType> library;
+  Font main{"Fonts/Main"}, fallback{"Fonts/Fallback"};
+};
+
+Typeface::Typeface() : fonts(std::make_unique<Fonts>()) {}
+Typeface::~Typeface() = default;
+
+float Typeface::Advance(char32_t code) {
+  if (code < ' ') return 0;
+  if (const auto known = advances.find(code); known != advances.end()) return known->second;
+  return advances[code] = fonts->Advance(code);
+}
+
+GlyphBitmap Typeface::Fill(char32_t code, int pixelSize) {
+  const Shape shape = fonts->ShapeOf(code, pixelSize);
+  GlyphBitmap bitmap = BitmapAround(shape, 0);
+  Ink(bitmap, shape, 0);
+  return bitmap;
+}
+
+GlyphBitmap Typeface::Outline(char32_t code, int pixelSize, float thickness) {
+  const Shape shape = fonts->ShapeOf(code, pixelSize);
+  const Shape band = fonts->BandAround(shape, thickness);
+  GlyphBitmap bitmap = BitmapAround(band, thickness * kDrop);
+  for (const float drop : {0.0f, thickness * kDrop}) {
+    Ink(bitmap, shape, drop);
+    Ink(bitmap, band, drop);
+  }
+  return bitmap;
+}
+
+}  // namespace tg

@@ -1,0 +1,159 @@
+#include "platform/graphics/gl_device.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+#include "engine/run/log.h"
+#include "platform/graphics/gl_program.h"
+#include "platform/graphics/png.h"
+
+namespace tg {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+uniform vec2 screenSize;
+attribute vec4 place, multiplyIn, addIn;
+varying vec2 uv;
+varying vec4 multiply, add;
+void main() {
+  gl_Position = vec4(place.xy / screenSize * 2.0 - 1.0, 0.0, 1.0);
+  uv = place.zw;
+  multiply = multiplyIn;
+  add = addIn;
+})";
+
+// One mipmap level is read, not two, which halves the cost in software. The bias prefers the sharper one.
+constexpr const char* kFragmentShader = R"(
+precision highp float;
+uniform sampler2D page;
+varying vec2 uv;
+varying vec4 multiply, add;
+void main() {
+  vec4 texel = texture2D(page, uv, -0.25);
+  vec4 color = texel * multiply;
+  color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), add.a) + add.rgb * texel.a;
+  gl_FragColor = color;
+})";
+
+constexpr std::size_t kQuadsPerCall = 65536 / 4;  // As many as 16-bit indices reach.
+
+GLuint NameOf(const std::shared_ptr<void>& uploaded) { return *static_cast<const GLuint*>(uploaded.get()); }
+
+void FillFromFile(const Texture& texture) {
+  Pixels pixels{1, 1, {0, 0, 0, 0}};
+  // A damaged page is reported once and stays empty.
+  Guarded([&] { pixels = DecodePng(texture.png, texture.path); });
+  for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
+    for (std::size_t channel = i; channel < i + 3; ++channel) {
+      pixels.rgba[channel] = (pixels.rgba[channel] * pixels.rgba[i + 3] + 127) / 255;
+    }
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  // The oldest drivers have mipmaps only for sides that are powers of two.
+  const bool mipmapped = glGetError() == GL_NO_ERROR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+void FillBlank(int side) {
+  const std::vector<std::uint8_t> blank(side * side * 2);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, side, side, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, blank.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
+void Apply(const Texture::Patch& patch) {
+  std::vector<std::uint8_t> texels;
+  texels.reserve(patch.coverage.size() * 2);
+  for (const std::uint8_t coverage : patch.coverage) texels.insert(texels.end(), 2, coverage);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                  texels.data());
+}
+
+void DrawQuads(std::span<const Vertex> vertices) {
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, vertices.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+}
+
+void Describe(GLuint attribute, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, 4, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+GlDevice::GlDevice() : program(BuildProgram(kVertexShader, kFragmentShader, {"place", "multiplyIn", "addIn"})) {
+  std::vector<GLushort> indices;
+  for (std::size_t quad = 0; quad < kQuadsPerCall; ++quad) {
+    for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
+  }
+  glGenBuffers(1, &vertexBuffer);
+  glGenBuffers(1, &indexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glDisable(GL_DITHER);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlDevice::Upload(const Texture& texture) {
+  const bool fresh = !texture.uploaded;
+  if (fresh) {
+    GLuint name;
+    glGenTextures(1, &name);
+    texture.uploaded = std::shared_ptr<GLuint>(new GLuint(name), [device = std::weak_ptr(alive)](GLuint* held) {
+      if (!device.expired()) glDeleteTextures(1, held);
+      delete held;
+    });
+  }
+  glBindTexture(GL_TEXTURE_2D, NameOf(texture.uploaded));
+  if (fresh) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    texture.side > 0 ? FillBlank(texture.side) : FillFromFile(texture);
+  }
+  for (const Texture::Patch& patch : texture.patches) Apply(patch);
+  texture.patches.clear();
+}
+
+void GlDevice::Draw(Vec2 screenSize, Color background, std::span<const Batch> batches) {
+  const Rect screen{{}, screenSize};
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  glDisable(GL_SCISSOR_TEST);
+  if (viewport.x > 0 || viewport.y > 0) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Scissor(screen, screenSize);
+  }
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  glUseProgram(program);
+  glUniform2f(glGetUniformLocation(program, "screenSize"), screenSize.x, screenSize.y);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  Describe(0, GL_FLOAT, offsetof(Vertex, position));
+  Describe(1, GL_UNSIGNED_BYTE, offsetof(Vertex, multiply));
+  Describe(2, GL_UNSIGNED_BYTE, offsetof(Vertex, add));
+
+  for (const Batch& batch : batches) {
+    batch.clip ? Scissor(*batch.clip, screenSize) : glDisable(GL_SCISSOR_TEST);
+    glBindTexture(GL_TEXTURE_2D, NameOf(batch.texture));
+    for (std::span<const Vertex> left = batch.vertices; !left.empty();) {
+      const std::size_t count = std::min(left.size(), kQuadsPerCall * 4);
+      DrawQuads(left.first(count));
+      left = left.subspan(count);
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::Scissor(Rect area, Vec2 screenSize) const {
+  const Vec2 scale = Vec2(viewport.width, viewport.height) / screenSize;
+  const glm::ivec2 min(area.min * scale + 0.5f), max(area.max * scale + 0.5f);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport.x + min.x, viewport.y + min.y, max.x - min.x, max.y - min.y);
+}
+
+}  // namespace tg

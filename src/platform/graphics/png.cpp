@@ -1,0 +1,34 @@
+#include "platform/graphics/png.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+
+#include "engine/base/value.h"
+
+namespace tg {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+
+}  // namespace
+
+Pixels DecodePng(std::string_view bytes, const std::string& name) {
+  Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), SDL_TRUE, "PNG"));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) throw ContentError("the picture " + name + " is damaged: " + SDL_GetError());
+  const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
+  return {surface->w, surface->h, {first, first + surface->pitch * surface->h}};
+}
+
+void SavePng(const Pixels& pixels, const std::string& path) {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width,
+                                                           pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32));
+  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
+  }
+}
+
+}  // namespace tg
