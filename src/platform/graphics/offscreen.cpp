@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/files.h"
 #include "engine/render/draw_scene.h"
 
 namespace tg {
@@ -31,7 +32,7 @@ Pixels Offscreen::Read() const {
 
 void Offscreen::Screenshot(const std::string& pngPath) {
   Draw();
-  SavePng(Read(), pngPath);
+  WriteFile(pngPath, EncodePng(Read()));
 }
 
 }  // namespace tg

@@ -13,8 +13,8 @@ struct Pixels {
   std::vector<std::uint8_t> rgba;
 };
 
-// Both throw, naming the file, when they fail.
+// Throws a ContentError with the name when the bytes are no picture.
 Pixels DecodePng(std::string_view bytes, const std::string& name);
-void SavePng(const Pixels& pixels, const std::string& path);
+std::string EncodePng(const Pixels& pixels);
 
 }  // namespace tg

@@ -1,0 +1,54 @@
+#include "app/app.h"
+
+#include <filesystem>
+
+#include "app/components.h"
+#include "core/resources/resource_loader.h"
+#include "engine/prefs/prefs.h"
+#include "engine/run/log.h"
+#include "platform/system.h"
+
+namespace tg {
+namespace {
+
+RunSetup WithContent(RunSetup setup) {
+  if (setup.contentDir.empty()) setup.contentDir = ContentDir();
+  if (!std::filesystem::is_directory(setup.contentDir)) {
+    throw ContentError("the game's content is missing: there is no folder " + setup.contentDir);
+  }
+  return setup;
+}
+
+// Some messages are wrapped in <color=...> for the debug console.
+std::string WithoutColorTags(std::string message) {
+  for (const char* tag : {"<color=", "</color"}) {
+    for (std::size_t at; (at = message.find(tag)) != message.npos;) {
+      message.erase(at, std::min(message.find('>', at), message.size()) + 1 - at);
+    }
+  }
+  return message;
+}
+
+}  // namespace
+
+App::App(RunSetup setup, Settings settings) : settings(std::move(settings)), run(WithContent(std::move(setup))) {
+  // The scene's configuration sets the same filter, but only once there is a scene.
+  Log::SetMinimumLevel(this->settings.debug ? LogLevel::Info : LogLevel::Error);
+  RegisterComponents();
+}
+
+void App::PrintLog() {
+  Log::Written().Connect(WholeRun(), [](LogLevel level, const std::string& message) {
+    const char* label = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    std::fprintf(stderr, "%s%s\n", label, WithoutColorTags(message).c_str());
+  });
+}
+
+void App::Start() {
+  Prefs::Open();
+  const TemplatePtr scene = ResourceLoader::LoadTemplate("Scene/Main");
+  if (!scene) throw ContentError("the content in " + run.Setup().contentDir + " has no template Scene/Main");
+  scene->Instantiate();
+}
+
+}  // namespace tg

@@ -1,0 +1,64 @@
+#include <CLI/CLI.hpp>
+#include <glm/common.hpp>
+#include <random>
+
+#include "app/app.h"
+#include "app/screen_size.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/canvas.h"
+#include "platform/audio/sdl_audio_device.h"
+#include "platform/system.h"
+#include "platform/window/game_window.h"
+
+namespace tg {
+namespace {
+
+struct Options {
+  std::string dataDir, settings, window = "540x960";
+};
+
+// A screen of the window's shape on which the canvas just fits.
+Vec2 ScreenFor(Vec2 window) {
+  const Vec2 scale = CanvasScaler::kReferenceSize / window;
+  return glm::round(window * std::max(scale.x, scale.y));
+}
+
+void Play(const Options& options) {
+  const PixelSize windowSize = ParseScreenSize(options.window);
+  const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+  App app({.seed = std::random_device()(),
+           .screenSize = ScreenFor(windowSize),
+           .dataDir = dataDir,
+           .systemLanguage = SystemLanguage(),
+           .unixTime = SystemUnixTime,
+           .utcOffset = SystemUtcOffset},
+          Settings::Find(options.settings, dataDir));
+  app.PrintLog();
+  Prefs::Open();  // A second copy is refused before it has shown a window.
+  GameWindow window(windowSize);
+  Provide<AudioDevice>(OpenAudioDevice());
+  app.Start();
+  window.Play();
+}
+
+}  // namespace
+}  // namespace tg
+
+int main(int argc, char** argv) {
+  tg::Options options;
+  CLI::App command("Merge wind-up tin robots and hold the fence against the goo.", "tinguard");
+  command.set_version_flag("--version", "Tinguard " TINGUARD_VERSION);
+  command.add_option("--data-dir", options.dataDir, "Where progress is kept [$XDG_DATA_HOME/tinguard]")->type_name("DIR");
+  command.add_option("--settings", options.settings, "The settings [settings.yaml in the data folder]")->type_name("FILE");
+  command.add_option("--window", options.window, "The window's first size, and the picture's shape [540x960]")->type_name("WxH");
+  try {
+    command.parse(argc, argv);
+    tg::Play(options);
+    return 0;
+  } catch (const CLI::Success& answered) {
+    return command.exit(answered);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "tinguard: %s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,84 @@
+#include "app/settings.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/base/yaml.h"
+
+namespace tg {
+namespace {
+
+[[noreturn]] void Refuse(const Value& value, const std::string& expected) {
+  const std::string name = value.key.empty() ? "the settings" : "'" + value.key + "'";
+  value.Fail(name + " must be " + expected + (value.text.empty() ? "" : ", not '" + value.text + "'"));
+}
+
+// The map of that key, which has no keys but these. It is empty when the key is missing.
+const Value& Section(const Value* section, std::initializer_list<std::string_view> keys) {
+  static const Value kEmpty{.kind = Value::Kind::Map};
+  if (!section || section->kind == Value::Kind::Null) return kEmpty;
+  if (section->kind != Value::Kind::Map) Refuse(*section, "a map");
+  section->AllowOnly(keys);
+  return *section;
+}
+
+std::string TextOf(const Value& value) {
+  if (!value.items.empty()) Refuse(value, "a text");
+  return value.text;
+}
+
+void ReadChoice(const Value* value, const std::string& yes, const std::string& no, bool& target) {
+  if (!value) return;
+  if (value->text != yes && value->text != no) Refuse(*value, yes + " or " + no);
+  target = value->text == yes;
+}
+
+void ReadAddress(const Value* value, std::string& target) {
+  if (!value) return;
+  target = TextOf(*value);
+  if (!target.empty() && !target.starts_with("http://") && !target.starts_with("https://")) {
+    Refuse(*value, "empty or an address that starts with http:// or https://");
+  }
+}
+
+void ReadDate(const Value* value, std::chrono::year_month_day& target) {
+  if (!value) return;
+  unsigned year = 0, month = 0, day = 0;
+  char rest;
+  const bool read = std::sscanf(value->text.c_str(), "%4u-%2u-%2u%c", &year, &month, &day, &rest) == 3;
+  target = std::chrono::year(year) / month / day;
+  if (!read || !target.ok() || year < 1970) Refuse(*value, "a date such as 2024-02-27");
+}
+
+}  // namespace
+
+Settings Settings::From(const Value& root) {
+  Settings settings;
+  const Value& all = Section(&root, {"run_mode", "have_ad", "servers", "ids", "device", "season_start"});
+  ReadChoice(all.Find("run_mode"), "Debug", "Release", settings.debug);
+  ReadChoice(all.Find("have_ad"), "true", "false", settings.haveAd);
+  ReadDate(all.Find("season_start"), settings.seasonStart);
+  ReadChoice(Section(all.Find("device"), {"online"}).Find("online"), "true", "false", settings.online);
+
+  const Value& servers = Section(all.Find("servers"), {"config", "events", "test_events", "privacy_policy"});
+  ReadAddress(servers.Find("config"), settings.servers.config);
+  ReadAddress(servers.Find("events"), settings.servers.events);
+  ReadAddress(servers.Find("test_events"), settings.servers.testEvents);
+  ReadAddress(servers.Find("privacy_policy"), settings.servers.privacyPolicy);
+
+  const Value& ids = Section(all.Find("ids"), {"ProjectId", "BuglyId", "AfDevKey", "AfAppId", "ParloId", "TpAppId",
+                                               "TpRewardVideoId", "TpInsertId", "TpBannerId", "TpSpId", "TpAdmobAppID"});
+  for (const Value& id : ids.items) settings.ids[id.key] = TextOf(id);
+  return settings;
+}
+
+Settings Settings::Read(const std::string& path) { return From(ReadYamlFile(path)); }
+
+Settings Settings::Find(const std::string& path, const std::string& dataDir) {
+  if (!path.empty()) return Read(path);
+  const std::string usual = dataDir + "/settings.yaml";
+  std::error_code unreadable;
+  return !dataDir.empty() && std::filesystem::exists(usual, unreadable) ? Read(usual) : Settings{};
+}
+
+}  // namespace tg
