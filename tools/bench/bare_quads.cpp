@@ -23,7 +23,7 @@ void main() { gl_FragColor = texture2D(page, uv); })";
 BareQuads::BareQuads() : program(BuildProgram(kVertexShader, kFragmentShader, {"place"})) { glGenBuffers(1, &buffer); }
 
 void BareQuads::Add(Rect area, Rect uv) {
-  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
     vertices.push_back(area.min + area.Size() * corner);
     vertices.push_back(uv.min + uv.Size() * corner);
   }
