@@ -16,8 +16,6 @@ void SetColors(Vertex& vertex, Color color, const Painter::State& state) {
   vertex.add = {Byte(fill.r), Byte(fill.g), Byte(fill.b), Byte(state.grey)};
 }
 
-Rect Intersection(Rect a, Rect b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
-
 }  // namespace
 
 void Batcher::Begin(GraphicsDevice& target, Vec2 screenSize) {
@@ -42,9 +40,9 @@ void Batcher::Quad(const Texture& texture, const std::array<Corner, 4>& corners)
   Rect bounds{quad[0].position, quad[0].position};
   for (const Vertex& vertex : quad) bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
 
-  const Rect seen = Intersection(bounds, state.clip ? Intersection(*state.clip, screen) : screen);
+  const Rect seen = bounds.Intersection(state.clip ? state.clip->Intersection(screen) : screen);
   if (!(seen.min.x < seen.max.x && seen.min.y < seen.max.y)) return;
-  const bool cut = state.clip && Intersection(bounds, *state.clip) != bounds;
+  const bool cut = state.clip && bounds.Intersection(*state.clip) != bounds;
 
   for (int i = 0; i < 4; ++i) {
     if (i > 0 && corners[i].color == corners[i - 1].color) {
@@ -73,7 +71,7 @@ Batch& Batcher::BatchFor(const Texture& texture, const std::optional<Rect>& clip
   // A quad that needs no clip does not mind one that it lies within.
   const auto suits = [&](const Batch& batch) {
     if (batch.texture != texture.uploaded) return false;
-    return batch.clip == clip || (!clip && Intersection(bounds, *batch.clip) == bounds);
+    return batch.clip == clip || (!clip && bounds.Intersection(*batch.clip) == bounds);
   };
   while (index < used && !suits(batches[index])) ++index;
   if (index == used) {

@@ -33,7 +33,7 @@ class WorldDrawables {
     int order = 0;
     float nearness = 0;
 
-    auto Rank() const { return std::tuple(order, nearness, treeIndex); }
+    std::tuple<int, float, std::size_t> Rank() const { return {order, nearness, treeIndex}; }
   };
 
   void Gather() {
