@@ -66,8 +66,9 @@ Settings Settings::From(const Value& root) {
   ReadAddress(servers.Find("test_events"), settings.servers.testEvents);
   ReadAddress(servers.Find("privacy_policy"), settings.servers.privacyPolicy);
 
-  const Value& ids = Section(all.Find("ids"), {"ProjectId", "BuglyId", "AfDevKey", "AfAppId", "ParloId", "TpAppId",
-                                               "TpRewardVideoId", "TpInsertId", "TpBannerId", "TpSpId", "TpAdmobAppID"});
+  const Value& ids =
+      Section(all.Find("ids"), {"ProjectId", "BuglyId", "AfDevKey", "AfAppId", "ParloId", "TpAppId", "TpRewardVideoId",
+                                "TpInsertId", "TpBannerId", "TpSpId", "TpAdmobAppID"});
   for (const Value& id : ids.items) settings.ids[id.key] = TextOf(id);
   return settings;
 }

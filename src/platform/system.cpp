@@ -27,7 +27,8 @@ std::string DefaultDataDir() {
 
 std::string SystemLanguage() {
   for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-    if (const std::string locale = Variable(name); !locale.empty()) return locale.substr(0, locale.find_first_of("_.:@"));
+    if (const std::string locale = Variable(name); !locale.empty())
+      return locale.substr(0, locale.find_first_of("_.:@"));
   }
   return "en";
 }

@@ -94,9 +94,9 @@ Figures BenchSprites() {
   }
 
   Figures figures = engine.Summary();
-  figures.insert(figures.end(), {{"bare_median_ms", bare.Median()},
-                                 {"ratio", engine.Median() / bare.Median()},
-                                 {"draw_calls", drawCalls}});
+  figures.insert(
+      figures.end(),
+      {{"bare_median_ms", bare.Median()}, {"ratio", engine.Median() / bare.Median()}, {"draw_calls", drawCalls}});
   return figures;
 }
 

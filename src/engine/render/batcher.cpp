@@ -38,7 +38,8 @@ void Batcher::Quad(const Texture& texture, const std::array<Corner, 4>& corners)
   Vertex quad[4];
   for (int i = 0; i < 4; ++i) quad[i].position = state.transform.Point(corners[i].position);
   Rect bounds{quad[0].position, quad[0].position};
-  for (const Vertex& vertex : quad) bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+  for (const Vertex& vertex : quad)
+    bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
 
   const Rect seen = bounds.Intersection(state.clip ? state.clip->Intersection(screen) : screen);
   if (!(seen.min.x < seen.max.x && seen.min.y < seen.max.y)) return;

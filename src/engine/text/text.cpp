@@ -67,7 +67,8 @@ Vec2 Text::PreferredSize() const {
 void Text::Draw(Painter& painter) const {
   if (color.a <= 0 || GetText().empty()) return;
   const TextLayout& set = Layout();
-  const float scale = std::max({Length(painter.state.transform.x), Length(painter.state.transform.y), kSmallestGlyphScale});
+  const float scale =
+      std::max({Length(painter.state.transform.x), Length(painter.state.transform.y), kSmallestGlyphScale});
   const int pixelSize = GlyphAtlas::PixelSizeFor(set.fontSize * scale * painter.pixelScale);
   // All outlines go first, so that none covers the character before it. They fade faster than the characters, through
   // which they would otherwise show.

@@ -49,7 +49,8 @@ void FillFromFile(const Texture& texture) {
       pixels.rgba[channel] = (pixels.rgba[channel] * pixels.rgba[i + 3] + 127) / 255;
     }
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.rgba.data());
   glGenerateMipmap(GL_TEXTURE_2D);
   // The oldest drivers have mipmaps only for sides that are powers of two.
   const bool mipmapped = glGetError() == GL_NO_ERROR;

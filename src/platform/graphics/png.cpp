@@ -25,7 +25,8 @@ Pixels DecodePng(std::string_view bytes, const std::string& name) {
 
 std::string EncodePng(const Pixels& pixels) {
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width,
-                                                           pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32));
+                                                           pixels.height, 32, pixels.width * 4,
+                                                           SDL_PIXELFORMAT_RGBA32));
   std::string bytes(pixels.rgba.size() * 2 + 1024, '\0');
   const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> file(SDL_RWFromMem(bytes.data(), bytes.size()), SDL_RWclose);
   if (!surface || IMG_SavePNG_RW(surface.get(), file.get(), SDL_FALSE) != 0) {

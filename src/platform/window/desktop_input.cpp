@@ -15,8 +15,9 @@ std::optional<EditKey> EditKeyOf(const SDL_Keysym& key) {
   if (key.sym == SDLK_INSERT && key.mod & KMOD_SHIFT) return EditKey::Paste;
   constexpr std::pair<SDL_Keycode, EditKey> kPlainKeys[] = {
       {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete}, {SDLK_LEFT, EditKey::Left},
-      {SDLK_RIGHT, EditKey::Right}, {SDLK_UP, EditKey::Up}, {SDLK_DOWN, EditKey::Down}, {SDLK_HOME, EditKey::Home},
-      {SDLK_END, EditKey::End}, {SDLK_RETURN, EditKey::Enter}, {SDLK_KP_ENTER, EditKey::Enter}};
+      {SDLK_RIGHT, EditKey::Right},         {SDLK_UP, EditKey::Up},         {SDLK_DOWN, EditKey::Down},
+      {SDLK_HOME, EditKey::Home},           {SDLK_END, EditKey::End},       {SDLK_RETURN, EditKey::Enter},
+      {SDLK_KP_ENTER, EditKey::Enter}};
   for (const auto& [code, editKey] : kPlainKeys) {
     if (code == key.sym) return editKey;
   }

@@ -52,7 +52,9 @@ bool GameWindow::TakeEvents() {
   return true;
 }
 
-bool GameWindow::Hidden() const { return SDL_GetWindowFlags(window.Get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
+bool GameWindow::Hidden() const {
+  return SDL_GetWindowFlags(window.Get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
 
 void GameWindow::Draw() {
   PixelSize size;
