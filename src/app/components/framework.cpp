@@ -3,6 +3,11 @@
 #include "core/pools/pool_manager.h"
 #include "core/sound/audio_manager.h"
 #include "engine/scene/registry.h"
+#include "core/panels/button_base.h"
+#include "core/panels/sound_manager.h"
+#include "core/panels/toast.h"
+#include "core/panels/top_menu.h"
+#include "core/panels/ui_manager.h"
 
 namespace tg {
 
@@ -10,6 +15,12 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
   registry.Add<AudioManager>("AudioManager");
   registry.Add<Pool>("Pool");
   registry.Add<PoolManager>("PoolManager");
+  registry.Add<UIManager>("UIManager");
+  registry.Add<ButtonBase>("ButtonBase");
+  registry.Add<Toast>("Toast");
+  registry.Add<ToastManager>("ToastManager");
+  registry.Add<TopMenu>("TopMenu");
+  registry.Add<SoundManager>("SoundManager");
 }
 
 }  // namespace tg
