@@ -6,6 +6,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/view.h"
 #include "engine/scene/registry.h"
+#include "engine/skeletons/skeleton_animation.h"
+#include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -14,8 +16,6 @@
 #include "engine/ui/pointer_relay.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
-#include "engine/skeletons/skeleton_animation.h"
-#include "engine/text/text.h"
 #include "engine/widgets/bars.h"
 #include "engine/widgets/feedback_player.h"
 

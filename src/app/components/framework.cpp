@@ -1,13 +1,13 @@
 #include "app/components.h"
-#include "core/pools/pool.h"
-#include "core/pools/pool_manager.h"
-#include "core/sound/audio_manager.h"
-#include "engine/scene/registry.h"
 #include "core/panels/button_base.h"
 #include "core/panels/sound_manager.h"
 #include "core/panels/toast.h"
 #include "core/panels/top_menu.h"
 #include "core/panels/ui_manager.h"
+#include "core/pools/pool.h"
+#include "core/pools/pool_manager.h"
+#include "core/sound/audio_manager.h"
+#include "engine/scene/registry.h"
 
 namespace tg {
 

@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include <algorithm>
+
 #include "engine/render/painter.h"
 #include "engine/ui/canvas.h"
 #include "support/gestures.h"
@@ -44,16 +46,17 @@ class ImageTest : public RunTest {
 TEST_F(ImageTest, FillsCoverTheRightCorners) {
   // The corners are top right, bottom right, bottom left and top left.
   const std::tuple<ImageFill, float, std::string> cases[] = {
-      {ImageFill::None, 0, "####"},       {ImageFill::FromLeft, 0.5f, "..##"},  {ImageFill::FromTop, 0.5f, "#..#"},
-      {ImageFill::FromLeft, 0, "...."},   {ImageFill::Clockwise, 0.1f, "...."}, {ImageFill::Clockwise, 0.45f, "##.."},
-      {ImageFill::Clockwise, 7, "####"}, {ImageFill::CounterClockwise, 0.7f, ".###"}};
+      {ImageFill::None, 0, "####"},         {ImageFill::FromLeft, 0.5f, "..##"},
+      {ImageFill::FromTop, 0.5f, "#..#"},   {ImageFill::FromLeft, 0, "...."},
+      {ImageFill::Clockwise, 0.1f, "...."}, {ImageFill::Clockwise, 0.45f, "##.."},
+      {ImageFill::Clockwise, 7, "####"},    {ImageFill::CounterClockwise, 0.7f, ".###"}};
   for (const auto& [fill, amount, expected] : cases) {
     image.fill = fill;
     image.fillAmount = amount;
     CoveragePainter painter;
     DrawCanvases(painter);
     std::string covered;
-    for (const Vec2 corner : {Vec2(595, 590), Vec2(595, 410), Vec2(405, 410), Vec2(405, 590)}) {
+    for (const Vec2& corner : {Vec2(595, 590), Vec2(595, 410), Vec2(405, 410), Vec2(405, 590)}) {
       covered += painter.Covers(corner) ? '#' : '.';
     }
     EXPECT_EQ(covered, expected) << EnumName(fill) << " " << amount;
