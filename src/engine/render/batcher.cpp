@@ -25,6 +25,7 @@ void Batcher::Begin(GraphicsDevice& target, Vec2 screenSize) {
   pixelScale = target.PictureWidth() / screenSize.x;
   for (Batch& batch : batches) {
     batch.texture.reset();
+    batch.recolors = false;
     batch.vertices.clear();
   }
   used = 0;
@@ -55,8 +56,9 @@ void Batcher::Quad(const Texture& texture, const std::array<Corner, 4>& corners)
     quad[i].uv = corners[i].uv;
   }
   if (!texture.uploaded || !texture.patches.empty()) device->Upload(texture);
-  std::vector<Vertex>& vertices = BatchFor(texture, cut ? state.clip : std::nullopt, seen).vertices;
-  vertices.insert(vertices.end(), std::begin(quad), std::end(quad));
+  Batch& batch = BatchFor(texture, cut ? state.clip : std::nullopt, seen);
+  batch.recolors |= state.grey || state.fillPhase > 0;
+  batch.vertices.insert(batch.vertices.end(), std::begin(quad), std::end(quad));
 }
 
 Batch& Batcher::BatchFor(const Texture& texture, const std::optional<Rect>& clip, Rect bounds) {

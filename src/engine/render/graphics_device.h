@@ -11,7 +11,7 @@
 
 namespace tg {
 
-// A premultiplied texel is drawn as (texel, turned grey by add[3]) × multiply + add.rgb × its alpha.
+// A premultiplied texel is multiplied, turned grey as far as add[3] says, and gains add.rgb times its alpha.
 struct Vertex {
   Vec2 position, uv;  // The position is on the screen.
   std::array<std::uint8_t, 4> multiply, add;
@@ -21,6 +21,7 @@ struct Vertex {
 struct Batch {
   std::shared_ptr<void> texture;  // Its `uploaded`, which outlives a texture that goes before the frame is drawn.
   std::optional<Rect> clip;
+  bool recolors = false;         // Whether any of its vertices has something in `add`.
   std::vector<Vertex> vertices;  // Four to a quad.
 };
 

@@ -14,7 +14,10 @@ namespace tg {
 namespace {
 
 // What brings the fallback to the weight and height of the main font, as shares of the font size.
-constexpr float kFallbackScale = 0.92f, kFallbackThickening = 0.042f, kFallbackLift = 0.02f;
+// Level strokes gain less than upright ones, or the many of a dense character would run together.
+constexpr float kFallbackScale = 0.93f, kFallbackWidening = 0.04f, kFallbackHeightening = 0.02f, kFallbackLift = 0.03f;
+// The main font's space is so narrow that outlines would close it.
+constexpr float kSpace = 0.24f;
 
 // Whatever FreeType hands out is given back through the function that goes with it.
 template <auto release>
@@ -33,18 +36,18 @@ FT_Pos Fixed(float pixels) { return std::lround(pixels * 64); }
 FT_Outline& OutlineOf(const Shape& shape) { return reinterpret_cast<FT_OutlineGlyph>(shape.get())->outline; }
 
 // An empty bitmap that has room for the shape, and for the shape moved down by `drop` pixels.
-GlyphBitmap BitmapAround(const Shape& shape, float drop) {
+GlyphBitmap BitmapAround(const Shape& shape, int drop) {
   if (OutlineOf(shape).n_points == 0) return {};
   FT_BBox box;
   FT_Glyph_Get_CBox(shape.get(), FT_GLYPH_BBOX_PIXELS, &box);
   GlyphBitmap bitmap{static_cast<int>(box.xMin), static_cast<int>(box.yMax), static_cast<int>(box.xMax - box.xMin),
-                     static_cast<int>(box.yMax - box.yMin + std::ceil(drop))};
+                     static_cast<int>(box.yMax - box.yMin + drop)};
   bitmap.coverage.resize(bitmap.width * bitmap.height);
   return bitmap;
 }
 
-// Adds the shape, moved down by `drop` pixels, to what the bitmap already holds.
-void Ink(GlyphBitmap& bitmap, const Shape& shape, float drop) {
+// Adds the shape to what the bitmap already holds.
+void Ink(GlyphBitmap& bitmap, const Shape& shape) {
   FT_Raster_Params job{};
   job.flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT | FT_RASTER_FLAG_CLIP;
   job.clip_box = {0, 0, bitmap.width, bitmap.height};
@@ -56,7 +59,7 @@ void Ink(GlyphBitmap& bitmap, const Shape& shape, float drop) {
       for (int x = span->x; x < span->x + span->len; ++x) row[x] = std::max(row[x], span->coverage);
     }
   };
-  const FT_Pos x = Fixed(-bitmap.left), y = Fixed(bitmap.height - bitmap.top - drop);
+  const FT_Pos x = Fixed(-bitmap.left), y = Fixed(bitmap.height - bitmap.top);
   FT_Outline_Translate(&OutlineOf(shape), x, y);
   Check(FT_Outline_Render(shape->library, &OutlineOf(shape), &job));
   FT_Outline_Translate(&OutlineOf(shape), -x, -y);
@@ -75,7 +78,7 @@ class Typeface::Fonts {
   float Advance(char32_t code) {
     const FT_Face face = Load(code);
     const float advance = static_cast<float>(face->glyph->metrics.horiAdvance) / face->units_per_EM;
-    return IsFallback(face) ? advance * kFallbackScale + kFallbackThickening : advance;
+    return IsFallback(face) ? advance * kFallbackScale + kFallbackWidening : advance;
   }
 
   Shape ShapeOf(char32_t code, int pixelSize) {
@@ -86,7 +89,7 @@ class Typeface::Fonts {
     const FT_Matrix matrix{scale, 0, 0, scale};
     FT_Outline_Transform(outline, &matrix);
     if (IsFallback(face)) {
-      FT_Outline_Embolden(outline, Fixed(pixelSize * kFallbackThickening));
+      FT_Outline_EmboldenXY(outline, Fixed(pixelSize * kFallbackWidening), Fixed(pixelSize * kFallbackHeightening));
       FT_Outline_Translate(outline, 0, Fixed(pixelSize * kFallbackLift));
     }
     FT_Glyph glyph;
@@ -140,7 +143,7 @@ Typeface::Typeface() : fonts(std::make_unique<Fonts>()) {}
 Typeface::~Typeface() = default;
 
 float Typeface::Advance(char32_t code) {
-  if (code < ' ') return 0;
+  if (code <= ' ') return code == ' ' ? kSpace : 0;
   if (const auto known = advances.find(code); known != advances.end()) return known->second;
   return advances[code] = fonts->Advance(code);
 }
@@ -148,17 +151,19 @@ float Typeface::Advance(char32_t code) {
 GlyphBitmap Typeface::Fill(char32_t code, int pixelSize) {
   const Shape shape = fonts->ShapeOf(code, pixelSize);
   GlyphBitmap bitmap = BitmapAround(shape, 0);
-  Ink(bitmap, shape, 0);
+  Ink(bitmap, shape);
   return bitmap;
 }
 
 GlyphBitmap Typeface::Outline(char32_t code, int pixelSize, float thickness) {
   const Shape shape = fonts->ShapeOf(code, pixelSize);
   const Shape band = fonts->BandAround(shape, thickness);
-  GlyphBitmap bitmap = BitmapAround(band, thickness * kDrop);
-  for (const float drop : {0.0f, thickness * kDrop}) {
-    Ink(bitmap, shape, drop);
-    Ink(bitmap, band, drop);
+  const int drop = std::lround(thickness * kDrop);
+  GlyphBitmap bitmap = BitmapAround(band, drop);
+  Ink(bitmap, shape);
+  Ink(bitmap, band);
+  for (int to = std::ssize(bitmap.coverage) - 1, from = to - drop * bitmap.width; from >= 0; --to, --from) {
+    bitmap.coverage[to] = std::max(bitmap.coverage[to], bitmap.coverage[from]);
   }
   return bitmap;
 }

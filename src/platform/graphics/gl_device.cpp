@@ -32,11 +32,19 @@ varying vec4 multiply, add;
 void main() {
   vec4 texel = texture2D(page, uv, -0.25);
   vec4 color = texel * multiply;
+#if RECOLORS
   color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), add.a) + add.rgb * texel.a;
+#endif
   gl_FragColor = color;
 })";
 
 constexpr std::size_t kQuadsPerCall = 65536 / 4;  // As many as 16-bit indices reach.
+
+// In software every pixel pays for the whole shader, so batches with no grey and no fill get a build without them.
+GLuint BuildShader(bool recolors) {
+  const std::string fragment = fmt::format("#define RECOLORS {:d}{}", recolors, kFragmentShader);
+  return BuildProgram(kVertexShader, fragment.c_str(), {"place", "multiplyIn", "addIn"});
+}
 
 GLuint NameOf(const std::shared_ptr<void>& uploaded) { return *static_cast<const GLuint*>(uploaded.get()); }
 
@@ -83,7 +91,7 @@ void Describe(GLuint attribute, GLenum type, std::size_t offset) {
 
 }  // namespace
 
-GlDevice::GlDevice() : program(BuildProgram(kVertexShader, kFragmentShader, {"place", "multiplyIn", "addIn"})) {
+GlDevice::GlDevice() : plainProgram(BuildShader(false)), recoloringProgram(BuildShader(true)) {
   std::vector<GLushort> indices;
   for (std::size_t quad = 0; quad < kQuadsPerCall; ++quad) {
     for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(quad * 4 + corner);
@@ -130,8 +138,10 @@ void GlDevice::Draw(Vec2 screenSize, Color background, std::span<const Batch> ba
   glClearColor(background.r, background.g, background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 
-  glUseProgram(program);
-  glUniform2f(glGetUniformLocation(program, "screenSize"), screenSize.x, screenSize.y);
+  for (const GLuint program : {plainProgram, recoloringProgram}) {
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "screenSize"), screenSize.x, screenSize.y);
+  }
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
   Describe(0, GL_FLOAT, offsetof(Vertex, position));
@@ -140,6 +150,7 @@ void GlDevice::Draw(Vec2 screenSize, Color background, std::span<const Batch> ba
 
   for (const Batch& batch : batches) {
     batch.clip ? Scissor(*batch.clip, screenSize) : glDisable(GL_SCISSOR_TEST);
+    glUseProgram(batch.recolors ? recoloringProgram : plainProgram);
     glBindTexture(GL_TEXTURE_2D, NameOf(batch.texture));
     for (std::span<const Vertex> left = batch.vertices; !left.empty();) {
       const std::size_t count = std::min(left.size(), kQuadsPerCall * 4);

@@ -26,7 +26,7 @@ class GlDevice final : public GraphicsDevice {
   void Scissor(Rect area, Vec2 screenSize) const;
 
   Viewport viewport;
-  unsigned program = 0, vertexBuffer = 0, indexBuffer = 0;
+  unsigned plainProgram = 0, recoloringProgram = 0, vertexBuffer = 0, indexBuffer = 0;
   std::shared_ptr<void> alive = std::make_shared<int>();
 };
 
