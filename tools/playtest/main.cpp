@@ -1,0 +1,61 @@
+#include <CLI/CLI.hpp>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+
+#include "app/screen_size.h"
+#include "playtest/script.h"
+
+namespace tg {
+namespace {
+
+struct Options {
+  std::string dataDir, settings, script, now = "2025-03-09T09:05:00", screen = "1080x1920";
+  std::uint64_t seed = 1;
+};
+
+// The simulated device is in universal time.
+double ParseMoment(const std::string& text) {
+  std::tm moment{};
+  const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &moment);
+  if (!end || *end) throw std::runtime_error("--now: '" + text + "' is not like 2025-03-09T09:05:00");
+  return static_cast<double>(timegm(&moment));
+}
+
+void Play(const Options& options) {
+  std::ifstream file;
+  if (options.script != "-") {
+    file.open(options.script);
+    if (!file) throw std::runtime_error("cannot read " + options.script);
+  }
+  Player player({.seed = options.seed,
+                 .screenSize = Vec2(ParseScreenSize(options.screen)),
+                 .dataDir = options.dataDir,
+                 .startUnixTime = ParseMoment(options.now)},
+                Settings::Find(options.settings, options.dataDir));
+  PlayScript(player, file.is_open() ? file : std::cin);
+}
+
+}  // namespace
+}  // namespace tg
+
+int main(int argc, char** argv) {
+  tg::Options options;
+  CLI::App command("Plays the real game from a script, without a window and as fast as it can.", "playtest");
+  command.add_option("--data-dir", options.dataDir, "Where progress is kept [a temporary folder]")->type_name("DIR");
+  command.add_option("--settings", options.settings, "The settings")->type_name("FILE");
+  command.add_option("--seed", options.seed, "The seed of all that is random")->capture_default_str();
+  command.add_option("--now", options.now, "The date and time at the start")->capture_default_str();
+  command.add_option("--screen", options.screen, "The size of the screen")->capture_default_str();
+  command.add_option("SCRIPT", options.script, "The script, or - for standard input")->required();
+  try {
+    command.parse(argc, argv);
+    tg::Play(options);
+    return 0;
+  } catch (const CLI::Success& answered) {
+    return command.exit(answered);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "playtest: %s\n", error.what());
+    return 1;
+  }
+}

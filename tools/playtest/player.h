@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+#include "app/app.h"
+#include "engine/scene/object.h"
+
+namespace tg {
+
+class Offscreen;
+
+struct PlaytestFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Plays the real game without a window, on a simulated clock and through the real hit test. Whatever cannot be done
+// throws a PlaytestFailure, and so does a frame that logs an error nobody has allowed.
+class Player {
+ public:
+  // Without a data folder in the setup it uses a temporary one, so that progress still survives a restart.
+  explicit Player(RunSetup setup = {}, Settings settings = {});
+  ~Player();
+
+  // The game starts with the first frame. Until then the run is there to write saved values into.
+  void Start();
+  void Step(int frames = 1);
+  void Wait(double seconds);
+  // False if the time ran out first.
+  bool WaitUntil(const std::function<bool()>& done, double seconds);
+  // Ends the run without warning and prepares another.
+  void Restart(double secondsAway = 0);
+
+  void Tap(const Object& target);
+  void Hold(const Object& target);
+  void Drag(const Object& from, const Object& to);
+  void Press(Vec2 screenPoint);
+  void MoveTo(Vec2 screenPoint, int frames);
+  void Release();
+  void Type(std::string text);
+
+  void AllowError(std::string text);  // Errors that contain it no longer fail.
+  void Screenshot(const std::string& pngPath);
+  double SecondsPlayed() const { return secondsPlayed; }  // Over all runs.
+
+ private:
+  void MakeApp();
+  void ThrowOnError();
+
+  RunSetup setup;
+  Settings settings;
+  std::string temporaryDir;
+  std::unique_ptr<Offscreen> offscreen;
+  std::unique_ptr<App> app;
+  bool started = false;
+  double secondsPlayed = 0;
+  Vec2 pointer;
+  std::vector<std::string> allowedErrors;
+  std::string firstError;
+};
+
+}  // namespace tg

@@ -1,0 +1,159 @@
+#include "playtest/script.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <map>
+#include <sstream>
+
+#include "engine/prefs/prefs.h"
+#include "playtest/sight.h"
+
+namespace tg {
+namespace {
+
+constexpr double kDefaultPatience = 30;
+// How long input waits for a control that is still sliding or popping in.
+constexpr double kSecondsToSettle = 3;
+
+template <class Number>
+std::optional<Number> Parse(std::string_view text) {
+  Number number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+// The words of one line, taken from the left.
+class Line {
+ public:
+  explicit Line(std::string_view text) : rest(text.substr(0, text.find_last_not_of(" \t\r") + 1)) { Skip(0); }
+
+  bool Empty() const { return rest.empty(); }
+  bool Quoted() const { return rest.size() >= 2 && rest.starts_with('"') && rest.ends_with('"'); }
+  std::string Word() {
+    if (Empty()) throw PlaytestFailure("the line is too short");
+    const std::string word(rest.substr(0, rest.find_first_of(" \t")));
+    Skip(word.size());
+    return word;
+  }
+  // All that is left, without the quotes around it.
+  std::string Text() {
+    const std::string text(Quoted() ? rest.substr(1, rest.size() - 2) : rest);
+    rest = {};
+    return text;
+  }
+  double Number(std::optional<double> fallback = {}) {
+    const std::optional<double> number = Empty() ? fallback : Parse<double>(Word());
+    if (!number) throw PlaytestFailure("expected a number");
+    return *number;
+  }
+
+ private:
+  void Skip(std::size_t count) { rest.remove_prefix(std::min(rest.find_first_not_of(" \t", count), rest.size())); }
+
+  std::string_view rest;
+};
+
+Object& Visible(Player& player, const std::string& path) {
+  player.Start();
+  const std::vector<Object*> found = FindVisible(path);
+  if (found.empty()) throw PlaytestFailure(path + " is not on the screen");
+  return *found.front();
+}
+
+// A control that stays covered is handed back all the same, for the player to say what covers it.
+Object& Control(Player& player, const std::string& path) {
+  return player.WaitUntil([&] { return FindReachable(path); }, kSecondsToSettle) ? *FindReachable(path)
+                                                                                 : Visible(player, path);
+}
+
+void Set(Player&, Line& line) {
+  const std::string key = line.Word();
+  if (line.Quoted()) return Prefs::Set(key, line.Text());
+  const std::string value = line.Word();
+  const std::optional<std::int64_t> whole = Parse<std::int64_t>(value);
+  Prefs::Set(key, whole ? PrefValue(*whole) : PrefValue(Line(value).Number()));
+}
+
+void Until(Player& player, Line& line, bool visible) {
+  const std::string path = line.Word();
+  if (!player.WaitUntil([&] { return FindVisible(path).empty() != visible; }, line.Number(kDefaultPatience))) {
+    throw PlaytestFailure(path + (visible ? " did not appear" : " did not go"));
+  }
+}
+
+void Drag(Player& player, Line& line) {
+  const Object& from = Control(player, line.Word());
+  player.Drag(from, Visible(player, line.Word()));
+}
+
+void Expect(Player& player, Line& line) {
+  const std::optional<std::string> shown = TextOf(Visible(player, line.Word()));
+  if (shown != line.Text()) throw PlaytestFailure(shown ? "it shows \"" + *shown + "\"" : "it has no text");
+}
+
+void ExpectSaved(Player& player, Line& line) {
+  player.Start();
+  const PrefValue* saved = Prefs::Find(line.Word());
+  const std::string expected = line.Text();
+  if (!saved) throw PlaytestFailure("nothing is saved under that key");
+  // Real numbers are saved in single precision.
+  const double* real = std::get_if<double>(saved);
+  if (real ? static_cast<float>(*real) != Parse<float>(expected) : ToText(*saved) != expected) {
+    throw PlaytestFailure("the saved value is " + ToText(*saved));
+  }
+}
+
+void Show(Player& player, Line&) {
+  player.Start();
+  fmt::print("{}", DescribeScreen());
+}
+
+const std::map<std::string, void (*)(Player&, Line&)> kCommands = {
+    {"set", Set},
+    {"wait", [](Player& player, Line& line) { player.Wait(line.Number()); }},
+    {"until", [](Player& player, Line& line) { Until(player, line, true); }},
+    {"until-gone", [](Player& player, Line& line) { Until(player, line, false); }},
+    {"tap", [](Player& player, Line& line) { player.Tap(Control(player, line.Word())); }},
+    {"hold", [](Player& player, Line& line) { player.Hold(Control(player, line.Word())); }},
+    {"release", [](Player& player, Line&) { player.Release(); }},
+    {"drag", Drag},
+    {"type", [](Player& player, Line& line) { player.Type(line.Text()); }},
+    {"expect", Expect},
+    {"expect-saved", ExpectSaved},
+    {"allow-error", [](Player& player, Line& line) { player.AllowError(line.Text()); }},
+    {"show", Show},
+    {"shot", [](Player& player, Line& line) { player.Screenshot(line.Text()); }},
+    {"restart", [](Player& player, Line& line) { player.Restart(line.Number(0)); }},
+};
+
+void PlayLine(Player& player, Line line) {
+  if (line.Empty()) return;
+  const std::string name = line.Word();
+  if (name.starts_with('#')) return;
+  const auto command = kCommands.find(name);
+  if (command == kCommands.end()) throw PlaytestFailure("there is no such command");
+  command->second(player, line);
+  if (!line.Empty()) throw PlaytestFailure("the line is too long");
+}
+
+}  // namespace
+
+void PlayScript(Player& player, std::istream& script) {
+  int number = 1;
+  for (std::string text; std::getline(script, text); ++number) {
+    try {
+      PlayLine(player, Line(text));
+    } catch (const std::exception& error) {
+      throw PlaytestFailure(fmt::format("line {}: {}: {}\nOn the screen:\n{}", number, text, error.what(),
+                                        Run::Exists() ? DescribeScreen() : ""));
+    }
+  }
+}
+
+void PlayScript(Player& player, const std::string& script) {
+  std::istringstream stream(script);
+  PlayScript(player, stream);
+}
+
+}  // namespace tg

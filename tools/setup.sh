@@ -1,0 +1,32 @@
+# Shared by ./play and ./check, which run in the project's root.
+
+# install_packages LIST...: installs the Debian packages in those files that are missing.
+install_packages() {
+  local missing=() package sudo=()
+  if ! command -v dpkg-query >/dev/null; then
+    echo "This is not Debian: make sure that the equivalents of the packages in $* are installed." >&2
+    return
+  fi
+  for package in $(cat "$@"); do
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+
+  echo "Installing: ${missing[*]}"
+  if ((EUID != 0)); then
+    command -v sudo >/dev/null || { echo "There is no sudo. Install those packages as root, then try again." >&2; exit 1; }
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+  local preset=$1 jobs
+  shift
+  # A compiler takes up to a gigabyte.
+  jobs=$(awk -v cores="$(nproc)" '/MemTotal/ { n = int($2 / 1000000); print (n < 1 ? 1 : n < cores ? n : cores) }' /proc/meminfo)
+  [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
+  cmake --build --preset "$preset" -j "$jobs" ${1:+--target "$@"}
+}
