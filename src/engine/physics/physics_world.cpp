@@ -117,6 +117,7 @@ class PhysicsWorld::State final : public b2ContactListener {
     b2FixtureDef definition;
     definition.shape = &shape;
     definition.isSensor = presence.collider->isTrigger;
+    definition.density = 1;
     definition.friction = 0;
     definition.filter = FilterOf(presence.layer);
     presence.body->CreateFixture(&definition);
