@@ -39,16 +39,12 @@ void Painter::Sliced(const Sprite& sprite, Rect area, Color color) {
 }
 
 void Painter::Tiled(const Sprite& sprite, Rect area, Color color, float scroll) {
-  // Tiles are sampled a little inside their edges, or what lies beside the sprite in its atlas would show as a seam.
-  const Vec2 inset = 1.5f / sprite.size;
   const Vec2 first = area.min - Vec2((scroll - std::floor(scroll)) * sprite.size.x, 0);
   for (Vec2 tile = first; tile.y < area.max.y; tile.y += sprite.size.y) {
     for (tile.x = first.x; tile.x < area.max.x; tile.x += sprite.size.x) {
       const Rect piece{{std::max(tile.x, area.min.x), tile.y},
                        {std::min(tile.x + sprite.size.x, area.max.x), std::min(tile.y + sprite.size.y, area.max.y)}};
-      const auto uvAt = [&](Vec2 point) {
-        return UvAt(sprite, inset + (point - tile) / sprite.size * (1.0f - 2.0f * inset));
-      };
+      const auto uvAt = [&](Vec2 point) { return UvAt(sprite, (point - tile) / sprite.size); };
       Rectangle(*sprite.texture, piece, {uvAt(piece.min), uvAt(piece.max)}, color);
     }
   }

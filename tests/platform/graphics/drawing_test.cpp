@@ -11,13 +11,13 @@ namespace {
 using Rgb = std::array<int, 3>;
 constexpr Rgb kRedPixel{255, 0, 0}, kGreenPixel{0, 255, 0}, kBluePixel{0, 0, 255};
 
-// A sprite of one world unit, in the left half of a page whose right half is empty.
+// A sprite of one world unit, with the margin that the packer gives it, in a page whose right half is empty.
 SpritePtr MakeSprite(Rgb left, Rgb right, int alpha = 255) {
   Pixels pixels{128, 64};
   for (int i = 0; i < 128 * 64; ++i) {
     const int x = i % 128;
     for (const int channel : x < 30 ? left : right) pixels.rgba.push_back(channel);
-    pixels.rgba.push_back(x < 60 ? alpha : 0);
+    pixels.rgba.push_back(x < 64 ? alpha : 0);
   }
   auto page = std::make_shared<Texture>();
   page->png = EncodePng(pixels);
