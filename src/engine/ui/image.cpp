@@ -29,6 +29,12 @@ Rect FilledShares(ImageFill fill, float amount) {
   return shares;
 }
 
+// A bar that has only begun is still as long as its two round ends.
+float AtLeastTheEnds(float amount, const Sprite& sprite, const Rect& area, ImageFill fill) {
+  const int axis = fill == ImageFill::FromBottom || fill == ImageFill::FromTop ? 1 : 0;
+  return std::max(amount, std::min(1.0f, (sprite.borderMin + sprite.borderMax)[axis] / area.Size()[axis]));
+}
+
 // A fan of triangles, one for each eighth of the turn, so that each has one straight outer edge.
 void DrawSector(Painter& painter, const Sprite& sprite, const Rect& area, float degrees, Color color) {
   const auto corner = [&](Vec2 share) {
@@ -89,7 +95,7 @@ void Image::Draw(Painter& painter) const {
   } else if (tiled) {
     DrawTiles(painter, shown, PartOf(area, shares), tileSize.x > 0 && tileSize.y > 0 ? tileSize : shown.size, color);
   } else if (shown.borderMin + shown.borderMax != Vec2()) {
-    painter.Sliced(shown, PartOf(area, shares), color);
+    painter.Sliced(shown, PartOf(area, FilledShares(fill, AtLeastTheEnds(amount, shown, area, fill))), color);
   } else {
     painter.Rectangle(*shown.texture, PartOf(area, shares), PartOf(shown.uv, shares), color);
   }
