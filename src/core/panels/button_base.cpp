@@ -31,6 +31,9 @@ void ButtonBase::OnCreate() {
   Breathe();
 }
 
+// A pooled button lost its loop when it was handed back.
+void ButtonBase::OnEnable() { Breathe(); }
+
 void ButtonBase::Breathe() {
   if (!breath) return;
   if (sequence.Active()) return sequence.Resume();

@@ -27,6 +27,7 @@ class ButtonBase : public Button {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
 
  private:
   void Breathe();
