@@ -1,0 +1,183 @@
+#include "core/resources/resource_manager.h"
+
+#include <thread>
+
+#include "core/resources/lookup_tables.h"
+#include "core/resources/resource_loader.h"
+#include "core/resources/resource_loader_config.h"
+#include "engine/assets/packed_asset.h"
+#include "engine/assets/zip_file.h"
+#include "engine/base/files.h"
+#include "engine/base/yaml.h"
+#include "support/run_test.h"
+#include "support/temp_folder.h"
+#include "support/thrown.h"
+
+namespace tg {
+namespace {
+
+// The templates a, b and c lie in the archives A, B and C, and each needs the next. x and y need each other.
+class ResourceManagerTest : public RunTest {
+ protected:
+  ResourceManagerTest() {
+    const LookupTables tables{{{"a", "A"},
+                               {"b", "B"},
+                               {"c", "C"},
+                               {"x", "X"},
+                               {"y", "Y"},
+                               {"lost", "Lost"},
+                               {kPlain, "P"},
+                               {kBetter, "P"},
+                               {kOnlyPlain, "P"}},
+                              {{"a", {"b"}}, {"b", {"c"}}, {"x", {"y"}}, {"y", {"x"}}}};
+    std::map<std::string, ZipEntries> archives;
+    for (const auto& [path, name] : tables.archiveOf) {
+      if (name != "Lost") archives[name][path] = PackValue(AssetKind::Template, ParseYaml("at: [1, 2]"));
+    }
+    const PackedLookupTables packed = tables.Pack();
+    archives["manifest.ab"] = {{"Assets/Temp/Resource.bytes", PackBytes(AssetKind::Bytes, packed.paths)},
+                               {"Assets/Temp/Bundle.bytes", PackBytes(AssetKind::Bytes, packed.archives)},
+                               {"Assets/Temp/Dependency.bytes", PackBytes(AssetKind::Bytes, packed.dependencies)}};
+    for (const auto& [name, entries] : archives) WriteFile(archiveFolder + name, "12345678" + BuildZip(entries));
+    const Value manifest = ParseYaml("{A: [B], B: [C], X: [Y], Y: [X]}");
+    WriteFile(archiveFolder + "Android", BuildZip({{"Manifest", PackValue(AssetKind::Manifest, manifest)}}));
+    WriteFile(folder.path + "/builtin.zip", BuildZip({}));
+
+    Start();
+    EXPECT_FALSE(Loader::LoadAsset<Asset>("sets the manager up"));
+  }
+
+  void Start() {
+    Restart({.contentDir = folder.path});
+    ResourceLoaderConfig::Instance().IsEditorLoadAsset = false;
+  }
+  bool StepUntil(auto condition) {
+    for (int frame = 0; frame < 20000; ++frame) {
+      if (condition()) return true;
+      Step();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return false;
+  }
+  static ResourceManager& Manager() { return ResourceManager::instance(); }
+
+  const std::string kPlain = "Assets/MainResources/Prefabs/Bullet/Bullet3/Hit3.prefab";
+  const std::string kBetter = "Assets/MainResources/Prefabs/Bullet/Sorvella/Bullet3/Hit3.prefab";
+  const std::string kOnlyPlain = "Assets/MainResources/Prefabs/Bullet/Bullet4/Hit4.prefab";
+  TempFolder folder;
+  std::string archiveFolder = folder.path + "/AssetBundle/Android/";
+};
+
+TEST_F(ResourceManagerTest, CountsReferencesAndReleasesAtTheEndOfTheFrame) {
+  AResource& a = Manager().Load("a", false);
+  EXPECT_EQ(&Manager().Load("a", true), &a);
+  EXPECT_EQ(a.reference, 2);
+  EXPECT_EQ(a.dependencies.at(0)->reference, 1);
+  EXPECT_EQ(a.bundle->dependencies.at(0)->reference, 2) << "held by the archive A and by the resource b";
+
+  Manager().Unload(&a);
+  Manager().Unload("a");
+  EXPECT_EQ(Thrown([&] { Manager().Unload(&a); }), "Resource.ReduceReference() less than 0,url:a.");
+  Manager().Load("a", false);
+  Step();
+  EXPECT_EQ(FindAsset("a"), a.GetAsset()) << "taken back within the frame";
+
+  Manager().Load("c", false);
+  Manager().Unload("a");
+  EXPECT_TRUE(FindAsset("a"));
+  Step();
+  EXPECT_FALSE(FindAsset("a") || FindAsset("b"));
+  EXPECT_TRUE(FindAsset("c"));
+  EXPECT_EQ(Thrown([] { Manager().Unload("a"); }), "ResourceManager.Unload(),Unload [a] failed.");
+}
+
+Routine Await(std::string path, std::string* order) {
+  IResource& resource = co_await ResourceManager::instance().LoadWithAwaiter(path);
+  *order += " awaited " + resource.Url();
+}
+
+TEST_F(ResourceManagerTest, ABackgroundLoadFinishesDependenciesThenCallbacksThenAwaiters) {
+  std::string order;
+  const auto note = [&](IResource& resource) { order += resource.Url(); };
+  Launch(WholeRun(), Await("a", &order));
+  for (const char* path : {"a", "b", "c"}) Loader::LoadWithCallback(path, WholeRun(), note);
+  Loader::LoadWithCallback("a", Lifetime(), note);
+  Loader::LoadWithCallback("unknown", WholeRun(), note);
+  EXPECT_EQ(order, "");
+  ASSERT_TRUE(StepUntil([&] { return order.size() > 3; }));
+  EXPECT_EQ(order, "cba awaited a");
+
+  order.clear();
+  Loader::LoadWithCallback("b", WholeRun(), note);
+  Launch(WholeRun(), Await("c", &order));
+  EXPECT_EQ(order, "b awaited c") << "what is loaded already does not wait";
+}
+
+TEST_F(ResourceManagerTest, ACycleLoadsInEveryMode) {
+  for (const std::string mode : {"at once", "background", "forced"}) {
+    Start();
+    Loader::LoadAsset<Asset>("c");
+    AResource& x = Manager().Load("x", mode != "at once");
+    if (mode == "background") StepUntil([&] { return !x.keepWaiting() && x.dependencies[0]->done; });
+    if (mode == "forced") x.GetAsset();
+    EXPECT_TRUE(x.done && x.dependencies.at(0)->done && FindAsset("x") && FindAsset("y")) << mode;
+    Step();
+  }
+}
+
+TEST_F(ResourceManagerTest, WhatIsReleasedWhileItLoadsIsDropped) {
+  Loader::LoadWithCallback("a", WholeRun(), [](IResource&) { ADD_FAILURE(); });
+  Manager().Unload("a");
+  Manager().OnFrameEnd();
+  Step(3);
+  EXPECT_FALSE(FindAsset("a") || FindAsset("c"));
+
+  // An archive that closed as soon as it had opened can still be taken back before the frame ends.
+  BundleManager& bundles = BundleManager::instance();
+  ABundle& archive = bundles.LoadAsync("C");
+  bundles.UnLoad(&archive);
+  archive.LoadAsset("c");
+  bundles.OnFrame();
+  EXPECT_FALSE(FindAsset("c"));
+  EXPECT_TRUE(bundles.Load("C").LoadAsset("c"));
+}
+
+TEST_F(ResourceManagerTest, ACopyCanTakeOverTheReference) {
+  Object& parent = Object::Create("Parent");
+  parent.SetPosition(Vec2(10, 10));
+  AResource& c = Manager().Load("c", false);
+  EXPECT_EQ(Vec2(c.Instantiate(&parent, false)->Position()), Vec2(11, 12));
+  EXPECT_EQ(Vec2(c.Instantiate(&parent, true, true)->Position()), Vec2(1, 2));
+  parent.Destroy();
+  Step(2);
+  EXPECT_FALSE(FindAsset("c"));
+}
+
+TEST_F(ResourceManagerTest, AMissingArchiveFailsOnce) {
+  Manager().Load("lost", true);
+  EXPECT_TRUE(StepUntil([&] { return TakeLog("Android/Lost"); }));
+  Step(2);
+
+  std::filesystem::remove(archiveFolder + "Android");
+  Start();
+  EXPECT_TRUE(Thrown([] { Loader::LoadAsset<Asset>("a"); }).starts_with("BundleManager.Initialize() "));
+  EXPECT_FALSE(Loader::LoadAsset<Asset>("a"));
+}
+
+TEST_F(ResourceManagerTest, AnArchiveNameCannotLeaveItsFolder) {
+  for (const char* name : {"../Android/A", "/etc/passwd", "x/../../A", "..\\A"}) {
+    EXPECT_TRUE(Thrown([&] { BundleManager::instance().Load(name); }).ends_with("outside the archive folder.")) << name;
+  }
+}
+
+TEST_F(ResourceManagerTest, TheLoaderGivesNothingForAnotherTypeOrInEditorModeAndHasTwoBulletFolders) {
+  EXPECT_EQ(ResourceLoader::LoadBulletEffect("3", "Hit3")->path, kBetter);
+  EXPECT_EQ(ResourceLoader::LoadBulletEffect("4", "Hit4")->path, kOnlyPlain);
+  EXPECT_FALSE(ResourceLoader::LoadBulletEffect("5", "Hit5"));
+  EXPECT_FALSE(Loader::LoadAsset<Sprite>("a"));
+  Restart({.contentDir = folder.path});
+  EXPECT_FALSE(Loader::LoadAsset<Template>("a"));
+}
+
+}  // namespace
+}  // namespace tg

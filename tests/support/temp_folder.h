@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace tg {
+
+// An empty folder that is removed with all that was put into it.
+struct TempFolder {
+  TempFolder() {
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path); }
+  TempFolder(const TempFolder&) = delete;
+
+  std::string path = std::filesystem::temp_directory_path() / "tinguard-XXXXXX";
+};
+
+}  // namespace tg
