@@ -25,7 +25,8 @@ PixelSize FittedToDesktop(PixelSize size) {
 GlWindow::Video::Video(Where where) {
   const bool offscreen = where == Where::Offscreen;
   // Left to choose, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this list.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
+  const char* desktops = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : desktops,
                           offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
