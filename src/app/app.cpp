@@ -4,6 +4,7 @@
 
 #include "app/components.h"
 #include "core/resources/resource_loader.h"
+#include "core/resources/resource_loader_config.h"
 #include "engine/prefs/prefs.h"
 #include "engine/run/log.h"
 #include "platform/system.h"
@@ -46,6 +47,7 @@ void App::PrintLog() {
 
 void App::Start() {
   Prefs::Open();
+  ResourceLoaderConfig::Instance().IsEditorLoadAsset = false;
   const TemplatePtr scene = ResourceLoader::LoadTemplate("Scene/Main");
   if (!scene) throw ContentError("the content in " + run.Setup().contentDir + " has no template Scene/Main");
   scene->Instantiate();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <map>
 
@@ -59,9 +60,20 @@ class SdlAudioDevice final : public AudioDevice {
   std::map<AssetPtr<BytesAsset>, std::shared_ptr<const Mixer::Samples>> decoded;
 };
 
+// Where there is no sound card, ALSA fills the terminal with its own account of looking for one.
+void QuietenAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  struct Silent {
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+  };
+  if (void* set = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+    reinterpret_cast<int (*)(Handler)>(set)(Silent::Ignore);
+}
+
 }  // namespace
 
 std::shared_ptr<AudioDevice> OpenAudioDevice() {
+  QuietenAlsa();
   const bool initialized = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   // No change of format is allowed, so SDL converts if the hardware wants another.
   if (initialized && Mix_OpenAudioDevice(Mixer::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
