@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/color.h"
+
+namespace tg {
+
+class ColorUtils {
+ public:
+  // The opaque colour of the first six hexadecimal digits, after an optional "#". Throws a std::invalid_argument when
+  // there are fewer.
+  static Color HexToColor(std::string_view text);
+};
+
+}  // namespace tg

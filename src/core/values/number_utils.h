@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/values/big_int.h"
+
+namespace tg {
+
+// Amounts as text, and amounts scaled by fractions. The parsers throw a std::invalid_argument for a text that is not a
+// number of their kind; the decimal mark is always ".".
+class NumberUtils {
+ public:
+  static BigInt LocalBigNumParse(std::string_view text);
+  static float LocalFloatParse(std::string_view text);
+
+  // 999, 1k, 12.3k, 1.5m, then b, t and aa to az. Beyond that the number before "az" grows longer.
+  static std::string BigIntegerToShowString(const BigInt& amount);
+  // The amount exactly as shown: "1.2m" is 1200000.
+  static BigInt ShowStringToBigInteger(std::string_view text);
+
+  // The factor is taken with four decimals, rounded up, and the product is truncated.
+  static BigInt BigIntegerMultiplyFloat(const BigInt& amount, float factor);
+  // a / b with four decimals, truncated.
+  static float BigIntegerDivision(const BigInt& a, const BigInt& b);
+
+  // 65 is "1:05".
+  static std::string GetMinuteBySecond(int seconds);
+};
+
+}  // namespace tg

@@ -1,0 +1,95 @@
+#include "data/store/mend.h"
+
+#include <algorithm>
+
+#include "core/values/number_utils.h"
+#include "core/values/parsing.h"
+#include "core/values/saturate.h"
+#include "data/game_constant.h"
+#include "data/store/comma_list.h"
+#include "data/store/keys.h"
+#include "data/talent_level_data.h"
+#include "engine/prefs/prefs.h"
+#include "engine/run/log.h"
+
+namespace tg {
+namespace {
+
+// `nearest` makes the sound value from the saved one's text. A value that was only of the wrong kind, such as 5 for
+// "5", is put right without a word.
+template <class Nearest>
+void Mend(std::string_view key, Nearest nearest) {
+  const PrefValue* saved = Prefs::Find(key);
+  if (!saved) return;
+  const std::string text = ToText(*saved);
+  PrefValue sound = nearest(text);
+  if (ToText(sound) != text) {
+    Log::Warning("The saved {} '{}' is not sound; it is now '{}'", key, text, ToText(sound));
+    Prefs::SetString(keys::Damaged(key), text);
+  }
+  Prefs::Set(key, std::move(sound));
+}
+
+void MendInt(std::string_view key, int fallback, int min = 0, int max = INT_MAX) {
+  Mend(key, [&](const std::string& text) -> std::int64_t {
+    return std::clamp(SaturateReal(ParseNumber<double>(text).value_or(fallback)), min, max);
+  });
+}
+
+BigInt NearestCoins(std::string_view text) {
+  text = Trim(text);
+  try {
+    return NumberUtils::ShowStringToBigInteger(text);
+  } catch (const std::invalid_argument&) {
+    const auto real = ParseNumber<double>(text);
+    return real ? *BigInt::Parse(fmt::format("{:.0f}", *real)) : GameConstant::DefaultCoinCount();
+  }
+}
+
+std::string NearestBoard(const std::string& text, int maxLevel) {
+  if (text.find_first_of("0123456789") == text.npos) return GameConstant::DefaultStageData();
+  std::vector<int> levels = FromCommaList(text);
+  levels.resize(GameConstant::SlotCount);
+  for (int& level : levels) level = std::clamp(level, 0, maxLevel);
+  return ToCommaList(levels);
+}
+
+std::string NearestTalents(const std::string& text, int maxLevel) {
+  auto [levels, sound] = TalentsFromJson(text);
+  if (std::ssize(levels) > maxLevel) {
+    levels.resize(maxLevel);
+    sound = false;
+  }
+  return sound ? text : ToJson(levels);
+}
+
+std::string NearestStamp(const std::string& text) {
+  constexpr std::int64_t kYear10000 = 253402272000;
+  const std::int64_t stamp = ParseNumber<std::int64_t>(text).value_or(0);
+  return std::to_string(std::clamp(stamp, -kYear10000, kYear10000));
+}
+
+// A limit that the global table does not give must not cost the player anything.
+int LimitOrNone(int limit) { return limit >= 1 ? limit : INT_MAX; }
+
+}  // namespace
+
+void MendSavedValues() {
+  const int maxMergeLevel = LimitOrNone(GameConstant::MaxMergeLevel());
+  Mend(keys::kCoinCount, [](const std::string& text) { return std::max<BigInt>(NearestCoins(text), 0).ToString(); });
+  Mend(keys::kSlotItemLevels, [&](const std::string& text) { return NearestBoard(text, maxMergeLevel); });
+  Mend(keys::kTalentLevelDatas, [&](const std::string& text) { return NearestTalents(text, maxMergeLevel); });
+  Mend(keys::kLastOnLineTime, NearestStamp);
+  Mend(keys::kSeasonPassesEndTime, NearestStamp);
+
+  MendInt(keys::kGameLevel, 1, 1, LimitOrNone(GameConstant::MaxGameLevel()));
+  MendInt(keys::kMergeLevel, 1, 1, maxMergeLevel);
+  MendInt(keys::kHasGotPassesGrowRewardLevel, 0, 0, maxMergeLevel);
+  MendInt(keys::kDiamondCount, GameConstant::DefaultDiamondCount());
+  for (const auto key : {keys::kSpeedUpTime, keys::kLastSignDays, keys::kSeasonPassesActivation}) MendInt(key, 0);
+  for (const auto& [name, type] : NamesOf(PropType{}).members) MendInt(keys::PropCount(PropType{type}), 0);
+  for (const auto& [name, type] : NamesOf(TaskType{}).members) MendInt(keys::TaskCount(TaskType{type}), 0);
+  for (int level = 1; level <= GameConstant::MaxMergeLevel(); ++level) MendInt(keys::BuyCount(level), 0);
+}
+
+}  // namespace tg
