@@ -22,6 +22,17 @@ add_custom_command(
   COMMENT "Making the sounds"
   VERBATIM)
 
+content_sources(sheets content/sheets)
+add_custom_command(
+  OUTPUT ${CONTENT_WORK_DIR}/tables.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${CONTENT_WORK_DIR}/tables
+  COMMAND sheet_tables content/sheets ${CONTENT_WORK_DIR}/tables
+  COMMAND ${CMAKE_COMMAND} -E touch ${CONTENT_WORK_DIR}/tables.stamp
+  DEPENDS sheet_tables ${sheets}
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  COMMENT "Converting the sheets"
+  VERBATIM)
+
 content_sources(everything content)
 add_custom_command(
   OUTPUT ${CONTENT_WORK_DIR}/packed.stamp
@@ -29,7 +40,8 @@ add_custom_command(
           ${CONTENT_CACHE_DIR} ${CONTENT_WORK_DIR}/trial ${CONTENT_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${CONTENT_WORK_DIR}/packed.stamp
   BYPRODUCTS ${CONTENT_DIR}/builtin.zip
-  DEPENDS pack ${everything} ${CONTENT_WORK_DIR}/sounds/sounds.yaml ${MAIN_FONT} ${FALLBACK_FONT}
+  DEPENDS pack ${everything} ${CONTENT_WORK_DIR}/sounds/sounds.yaml ${CONTENT_WORK_DIR}/tables.stamp
+          ${MAIN_FONT} ${FALLBACK_FONT}
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Packing the content"
   VERBATIM)
