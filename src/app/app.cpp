@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "app/app_facts.h"
 #include "app/components.h"
 #include "core/resources/resource_loader.h"
-#include "core/resources/resource_loader_config.h"
+#include "data/config/run_options.h"
+#include "data/game_constant.h"
 #include "engine/prefs/prefs.h"
 #include "engine/run/log.h"
 #include "platform/system.h"
@@ -33,8 +35,12 @@ std::string WithoutColorTags(std::string message) {
 }  // namespace
 
 App::App(RunSetup setup, Settings settings) : settings(std::move(settings)), run(WithContent(std::move(setup))) {
-  // The scene's configuration sets the same filter, but only once there is a scene.
-  Log::SetMinimumLevel(this->settings.debug ? LogLevel::Info : LogLevel::Error);
+  // Until the scene's configuration sets its own filter, warnings pass too: they tell of saved values that were mended.
+  Log::SetMinimumLevel(this->settings.debug ? LogLevel::Info : LogLevel::Warning);
+  RunLocal<RunOptions>() = {.runMode = this->settings.debug ? RunMode::Debug : RunMode::Release,
+                            .haveAd = this->settings.haveAd,
+                            .seasonStart = std::chrono::local_days(this->settings.seasonStart)};
+  Provide<GameFacts>(std::make_shared<AppFacts>());
   RegisterComponents();
 }
 
@@ -47,7 +53,7 @@ void App::PrintLog() {
 
 void App::Start() {
   Prefs::Open();
-  ResourceLoaderConfig::Instance().IsEditorLoadAsset = false;
+  GameConstant::SetDefaultValue();
   const TemplatePtr scene = ResourceLoader::LoadTemplate("Scene/Main");
   if (!scene) throw ContentError("the content in " + run.Setup().contentDir + " has no template Scene/Main");
   scene->Instantiate();

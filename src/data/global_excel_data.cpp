@@ -44,21 +44,37 @@ const Row* FirstNamed(const std::vector<Row>& rows, std::string_view name) {
 
 }  // namespace
 
-const ShopLensorConfigExcelItem* GlobalExcelData::GetShopLensorConfigByLevel(int level) { return Load(&Hub::shopLensorConfig).GetShopLensorConfigExcelItem(level); }
+const ShopLensorConfigExcelItem* GlobalExcelData::GetShopLensorConfigByLevel(int level) {
+  return Load(&Hub::shopLensorConfig).GetShopLensorConfigExcelItem(level);
+}
 
-const LevelConfigExcelItem* GlobalExcelData::GetLevelConfig(int level) { return Load(&Hub::levelConfig).GetLevelConfigExcelItem(level); }
+const LevelConfigExcelItem* GlobalExcelData::GetLevelConfig(int level) {
+  return Load(&Hub::levelConfig).GetLevelConfigExcelItem(level);
+}
 
-const HeroConfigExcelItem* GlobalExcelData::GetHeroConfig(int level) { return Load(&Hub::heroConfig).GetHeroConfigExcelItem(level); }
+const HeroConfigExcelItem* GlobalExcelData::GetHeroConfig(int level) {
+  return Load(&Hub::heroConfig).GetHeroConfigExcelItem(level);
+}
 
-const HeroHeadConfigExcelItem* GlobalExcelData::GetHeroHeadConfigByLevel(int level) { return Load(&Hub::heroHeadConfig).GetHeroHeadConfigExcelItem(level); }
+const HeroHeadConfigExcelItem* GlobalExcelData::GetHeroHeadConfigByLevel(int level) {
+  return Load(&Hub::heroHeadConfig).GetHeroHeadConfigExcelItem(level);
+}
 
-const TalentConfigExcelItem* GlobalExcelData::GetTalentConfigByLevel(int level) { return Load(&Hub::talentConfig).GetTalentConfigExcelItem(level); }
+const TalentConfigExcelItem* GlobalExcelData::GetTalentConfigByLevel(int level) {
+  return Load(&Hub::talentConfig).GetTalentConfigExcelItem(level);
+}
 
-const BulletConfigExcelItem* GlobalExcelData::GetBulletConfig(int id) { return Load(&Hub::bulletConfig).GetBulletConfigExcelItem(id); }
+const BulletConfigExcelItem* GlobalExcelData::GetBulletConfig(int id) {
+  return Load(&Hub::bulletConfig).GetBulletConfigExcelItem(id);
+}
 
-const RewardPackConfigExcelItem* GlobalExcelData::GetRewardPackConfig(int id) { return Load(&Hub::rewardPackConfig).GetRewardPackConfigExcelItem(id); }
+const RewardPackConfigExcelItem* GlobalExcelData::GetRewardPackConfig(int id) {
+  return Load(&Hub::rewardPackConfig).GetRewardPackConfigExcelItem(id);
+}
 
-const SignConfigExcelItem* GlobalExcelData::GetSignConfigByDay(int day) { return Load(&Hub::signConfig).GetSignConfigExcelItem(day); }
+const SignConfigExcelItem* GlobalExcelData::GetSignConfigByDay(int day) {
+  return Load(&Hub::signConfig).GetSignConfigExcelItem(day);
+}
 
 const MonsterConfigExcelItem* GlobalExcelData::GetMonsterConfig(std::string_view name) {
   std::string compact(name);
@@ -72,16 +88,28 @@ int GlobalExcelData::GetGlobalConfig(std::string_view name) {
 
 const ExcelIndex<int, TaskConfigExcelItem>& GlobalExcelData::GetTaskConfig() { return Load(&Hub::taskConfig).itemDic; }
 
-const ExcelIndex<int, TurntableConfigExcelItem>& GlobalExcelData::GetTurntableConfig() { return Load(&Hub::turntableConfig).itemDic; }
+const ExcelIndex<int, TurntableConfigExcelItem>& GlobalExcelData::GetTurntableConfig() {
+  return Load(&Hub::turntableConfig).itemDic;
+}
 
-const ExcelIndex<int, TalentConfigExcelItem>& GlobalExcelData::GetTalentConfig() { return Load(&Hub::talentConfig).itemDic; }
+const ExcelIndex<int, TalentConfigExcelItem>& GlobalExcelData::GetTalentConfig() {
+  return Load(&Hub::talentConfig).itemDic;
+}
 
-const ExcelIndex<int, PassesGrowConfigExcelItem>& GlobalExcelData::GetPassesGrowConfig() { return Load(&Hub::passesGrowConfig).itemDic; }
+const ExcelIndex<int, PassesGrowConfigExcelItem>& GlobalExcelData::GetPassesGrowConfig() {
+  return Load(&Hub::passesGrowConfig).itemDic;
+}
 
-const ExcelIndex<int, PassesSeasonConfigExcelItem>& GlobalExcelData::GetPassesSeasonConfig() { return Load(&Hub::passesSeasonConfig).itemDic; }
+const ExcelIndex<int, PassesSeasonConfigExcelItem>& GlobalExcelData::GetPassesSeasonConfig() {
+  return Load(&Hub::passesSeasonConfig).itemDic;
+}
 
-const std::vector<PassesGrowConfigExcelItem>& GlobalExcelData::GetAllPassesGrowConfig() { return Load(&Hub::passesGrowConfig).items; }
+const std::vector<PassesGrowConfigExcelItem>& GlobalExcelData::GetAllPassesGrowConfig() {
+  return Load(&Hub::passesGrowConfig).items;
+}
 
-const std::vector<PassesSeasonConfigExcelItem>& GlobalExcelData::GetAllPassesSeasonConfig() { return Load(&Hub::passesSeasonConfig).items; }
+const std::vector<PassesSeasonConfigExcelItem>& GlobalExcelData::GetAllPassesSeasonConfig() {
+  return Load(&Hub::passesSeasonConfig).items;
+}
 
 }  // namespace tg

@@ -94,7 +94,8 @@ std::string ExcelCodeCreater::CreateExcelAssetClass(const ExcelMediumData& sheet
   std::string assignments;
   for (const std::size_t column : sheet.KeptColumns()) {
     const std::string& name = sheet.propertyNameArray[column];
-    assignments += fmt::format("      item.{} = {};\n", name, AssignmentCodeProperty(name, sheet.propertyTypeArray[column]));
+    assignments +=
+        fmt::format("      item.{} = {};\n", name, AssignmentCodeProperty(name, sheet.propertyTypeArray[column]));
   }
   return fmt::format(R"(struct {0}AssetAssignment {{
   static bool CreateAsset(const ExcelMediumData& sheet, const std::string& assetFolder) {{
@@ -129,7 +130,9 @@ std::string ExcelCodeCreater::CreateCodePropertyMethod(const std::string& rowNam
   return code;
 }
 
-std::string ExcelCodeCreater::GetPropertyType(const std::string& keyword) { return ColumnType::Of(keyword).FieldType(); }
+std::string ExcelCodeCreater::GetPropertyType(const std::string& keyword) {
+  return ColumnType::Of(keyword).FieldType();
+}
 
 std::string ExcelCodeCreater::AssignmentCodeProperty(const std::string& columnName, const std::string& keyword) {
   const std::string cell = fmt::format("cells.at(\"{}\")", columnName), parser = ColumnType::Of(keyword).Parser();

@@ -17,7 +17,8 @@ bool Lists(const std::vector<int>& positions, std::size_t position) {
 // A description becomes a // comment. A line break would end that, and a last backslash would swallow the next line.
 bool FitsInComment(const std::string& text) {
   const std::size_t last = text.find_last_not_of(' ');
-  return std::ranges::none_of(text, [](unsigned char c) { return c < ' '; }) && (last == text.npos || text[last] != '\\');
+  return std::ranges::none_of(text, [](unsigned char c) { return c < ' '; }) &&
+         (last == text.npos || text[last] != '\\');
 }
 
 }  // namespace

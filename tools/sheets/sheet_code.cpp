@@ -22,8 +22,9 @@ void Generate(const std::filesystem::path& folder, const std::filesystem::path& 
     builders += *ExcelCodeCreater::CreateCodeStrByExcelData(&sheet);
     list += fmt::format("      {{\"{}\", {}AssetAssignment::CreateAsset}},\n", sheet.excelName, sheet.className);
   }
-  WriteIfChanged(out / "asset_builders.cpp",
-                 fmt::format("{}tg::AssetBuilders tg::GeneratedAssetBuilders() {{\n  return {{\n{}  }};\n}}\n", builders, list));
+  WriteIfChanged(
+      out / "asset_builders.cpp",
+      fmt::format("{}tg::AssetBuilders tg::GeneratedAssetBuilders() {{\n  return {{\n{}  }};\n}}\n", builders, list));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ void CheckNumbers(const ExcelMediumData& sheet) {
       if (column >= sheet.allRowItemList[row].size()) continue;
       std::string cell = sheet.allRowItemList[row][column];
       if (type == "float") std::erase(cell, ',');
-      if (!cell.empty() && ((type == "int" && !ParseNumber<int>(cell)) || (type == "float" && !ParseNumber<float>(cell)))) {
+      if (!cell.empty() &&
+          ((type == "int" && !ParseNumber<int>(cell)) || (type == "float" && !ParseNumber<float>(cell)))) {
         sheet.Fail(sheet.kFirstDataRow + row, column, fmt::format("'{}' is no {}", cell, type));
       }
     }

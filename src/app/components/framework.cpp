@@ -7,6 +7,9 @@
 #include "core/pools/pool.h"
 #include "core/pools/pool_manager.h"
 #include "core/sound/audio_manager.h"
+#include "core/values/color_gradient.h"
+#include "core/values/spine_utils.h"
+#include "data/config/game_config.h"
 #include "engine/scene/registry.h"
 
 namespace tg {
@@ -21,6 +24,9 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
   registry.Add<ToastManager>("ToastManager");
   registry.Add<TopMenu>("TopMenu");
   registry.Add<SoundManager>("SoundManager");
+  registry.Add<ColorGradient>("ColorGradient");
+  registry.Add<SpineUtils>("SpineUtils");
+  registry.Add<GameConfig>("GameConfig");
 }
 
 }  // namespace tg

@@ -20,8 +20,7 @@ class BigInt {
  public:
   BigInt() = default;
   template <std::integral T>
-    requires(std::signed_integral<T> || sizeof(T) < sizeof(std::int64_t))
-  BigInt(T value) : small(value) {}
+  requires(std::signed_integral<T> || sizeof(T) < sizeof(std::int64_t)) BigInt(T value) : small(value) {}
 
   // Decimal digits with an optional sign, and nothing else.
   static std::optional<BigInt> Parse(std::string_view text);

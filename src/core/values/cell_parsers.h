@@ -50,11 +50,11 @@ class CellParsers {
 
  public:
 // Declares StringTo<Name>Array and StringTo<Name>Array2D from the parser of one element.
-#define TG_LIST_PARSERS(Name)                                                                 \
-  static auto StringTo##Name##Array(Cell cell, char list = kList) {                           \
-    return ListOf(cell, list, [](Cell piece) { return StringTo##Name(piece); });              \
-  }                                                                                           \
-  static auto StringTo##Name##Array2D(Cell cell, char row = kRow, char list = kList) {        \
+#define TG_LIST_PARSERS(Name)                                                                    \
+  static auto StringTo##Name##Array(Cell cell, char list = kList) {                              \
+    return ListOf(cell, list, [](Cell piece) { return StringTo##Name(piece); });                 \
+  }                                                                                              \
+  static auto StringTo##Name##Array2D(Cell cell, char row = kRow, char list = kList) {           \
     return RowsOf(cell, row, [list](Cell piece) { return StringTo##Name##Array(piece, list); }); \
   }
 

@@ -38,7 +38,9 @@ void LocalData::SetGrowReward(int level, bool isPurchase) {
   if (!IsGetGrowReward(level, isPurchase)) SetGet(keys::GrowReward(isPurchase), level);
 }
 
-int LocalData::GetCanGetGrowRewardLevel() { return FirstUnclaimed(MergeLevel(), IsGetGrowReward).value_or(MergeLevel()); }
+int LocalData::GetCanGetGrowRewardLevel() {
+  return FirstUnclaimed(MergeLevel(), IsGetGrowReward).value_or(MergeLevel());
+}
 bool LocalData::HaveAnyGrowRewardCanGet() { return FirstUnclaimed(MergeLevel(), IsGetGrowReward).has_value(); }
 
 bool LocalData::IsGetSeasonReward(int level, bool isPurchase) { return IsGet(keys::SeasonReward(isPurchase), level); }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/game_facts.h"
+
+namespace tg {
+
+// Answers the data layer's questions from the director, the merge board and the services.
+class AppFacts final : public GameFacts {};
+
+}  // namespace tg
