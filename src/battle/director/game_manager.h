@@ -9,8 +9,8 @@
 #include "battle/director/talent_sums.h"
 #include "battle/director/wave_spawner.h"
 #include "core/singletons/mono_singleton.h"
-#include "core/values/big_integer.h"
-#include "data/game_types.h"
+#include "core/values/big_int.h"
+#include "data/enums.h"
 #include "engine/routines/routine.h"
 
 namespace tg {
@@ -50,7 +50,7 @@ class GameManager final : public MonoSingleton<GameManager> {
   // The living, oldest first. It is a copy, so it may be walked while they die.
   std::vector<Monster*> GetMonsterList() const;
   bool IsGaming() const { return currentWave > 0; }
-  void AddGamingCoin(const BigInteger& amount) { gamingCoins += amount; }
+  void AddGamingCoin(const BigInt& amount) { gamingCoins += amount; }
   bool isAttackSpeedUp() const { return energy > 0 && shootButtonTouchDown; }
 
   Handle<VirtualLensor> virtualLensor;
@@ -77,8 +77,8 @@ class GameManager final : public MonoSingleton<GameManager> {
   bool useEditerLevel = false;
   int level = 1, mergeLevel = 1;
   const LevelConfigExcelItem* levelConfig = nullptr;
-  int currentWave = 0;     // 0 before a level's first.
-  BigInteger gamingCoins;  // Picked up in this level.
+  int currentWave = 0;  // 0 before a level's first.
+  BigInt gamingCoins;   // Picked up in this level.
 
  private:
   void OnCreate() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/game_types.h"
+#include "data/enums.h"
 #include "engine/routines/routine.h"
 
 namespace tg {

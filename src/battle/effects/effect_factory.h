@@ -5,7 +5,7 @@
 #include "battle/effects/fly_item_type.h"
 #include "battle/effects/merge_effect.h"
 #include "battle/units/bullet_type.h"
-#include "core/values/big_integer.h"
+#include "core/values/big_int.h"
 #include "engine/scene/object.h"
 
 namespace tg {
@@ -23,13 +23,13 @@ class EffectFactory {
   static Object* SpawnShootEffect(int bulletId, Vec2 start, Vec2 end);
   static Object* SpawnHitEffect(int bulletId, Vec3 position);
 
-  static void SpawnDamageNumber(const BigInteger& damage, bool isCrit, Vec2 position);
+  static void SpawnDamageNumber(const BigInt& damage, bool isCrit, Vec2 position);
   // The amount is credited when the item reaches its bar.
-  static void SpawnGameFlyItem(RewardType rewardType, FlyItemType flyType, const BigInteger& count, Vec3 position);
+  static void SpawnGameFlyItem(RewardType rewardType, FlyItemType flyType, const BigInt& count, Vec3 position);
   // The same from the world position of an element of the interface.
-  static void SpawnUIFlyItem(RewardType rewardType, FlyItemType flyType, const BigInteger& count, Vec3 position);
+  static void SpawnUIFlyItem(RewardType rewardType, FlyItemType flyType, const BigInt& count, Vec3 position);
   static void SpawnGamePackage(Vec3 position);
-  static void SpawnFlyText(RewardType rewardType, const BigInteger& count, Object& parent, float time);
+  static void SpawnFlyText(RewardType rewardType, const BigInt& count, Object& parent, float time);
 
   static Object& SpawnEffect(const std::string& name, Vec3 position, float rotation = 0);
   static Object& SpawnPropEffect(const std::string& name, float x, float y);

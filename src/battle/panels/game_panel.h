@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/panels/panel_base.h"
-#include "data/game_types.h"
+#include "data/enums.h"
 
 namespace tg {
 

@@ -10,7 +10,7 @@ class SpriteRenderer;
 // is tagged "GuardBar".
 class GuardBar final : public HealthObject {
  public:
-  void BeAttack(const BigInteger& value) override;
+  void BeAttack(const BigInt& value) override;
 
  private:
   void OnCreate() override;

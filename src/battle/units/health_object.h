@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/values/big_integer.h"
+#include "core/values/big_int.h"
 #include "engine/scene/component.h"
 
 namespace tg {
@@ -9,13 +9,13 @@ namespace tg {
 // replaces it sees to it that dying happens once.
 class HealthObject : public Component {
  public:
-  virtual void BeAttack(const BigInteger& value);
+  virtual void BeAttack(const BigInt& value);
   virtual void Dead() { health = 0; }
-  void InitHealth(const BigInteger& value) { health = value; }
+  void InitHealth(const BigInt& value) { health = value; }
   bool IsAlive() const { return health > 0; }
 
   bool immuneHurt = false;
-  BigInteger health = 0;
+  BigInt health = 0;
 };
 
 }  // namespace tg

@@ -25,10 +25,10 @@ class Hero : public Role {
   void Idle();
   void Move();
   virtual void Attack();
-  void AddHp(const BigInteger& amount);
+  void AddHp(const BigInt& amount);
   // In full, the battle goes on; otherwise the hero gets just enough to go home with.
   void Revive(bool full);
-  void BeAttack(const BigInteger& value) override;
+  void BeAttack(const BigInt& value) override;
   void Dead() override;
 
   virtual void SetShootTargetOffset();
@@ -72,7 +72,7 @@ class Hero : public Role {
   // Picks the target and attacks if there is a reason to.
   bool TryAttack();
   void UpdateEnergy();
-  void SetHealth(const BigInteger& value, bool bump = false);
+  void SetHealth(const BigInt& value, bool bump = false);
   void PlayHurtEffect();
   void OnTapped();
 };

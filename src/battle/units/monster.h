@@ -23,9 +23,9 @@ class Monster : public Role {
   virtual void Attack();
   using Role::BeAttack;
   // A hit that the player sees: with its number, and with a push of `repel` units or a flash.
-  virtual void BeAttack(const BigInteger& value, float repel, bool isCrit);
+  virtual void BeAttack(const BigInt& value, float repel, bool isCrit);
   // The repel wave: hurts it and throws it back to where it came from.
-  virtual void RepelToBornPosX(const BigInteger& value);
+  virtual void RepelToBornPosX(const BigInt& value);
   void Dead() override;
   bool NeedDrop() const;
 

@@ -29,7 +29,7 @@ class Role : public HealthObject {
   bool TargetInAttackRange() const;
   float HealthRatio() const;
   // A fan of `count` bullets, `angle` degrees apart, about the line from start to end.
-  void SpawnBullets(BulletType type, const BigInteger& bulletDamage, int penetration, Vec2 start, Vec2 end, int count,
+  void SpawnBullets(BulletType type, const BigInt& bulletDamage, int penetration, Vec2 start, Vec2 end, int count,
                     float angle);
 
   Handle<SkeletonAnimation> skeletonAnimation;
@@ -37,7 +37,7 @@ class Role : public HealthObject {
   Handle<HealthBar> healthBar;
   RoleState state = RoleState::idle;
   Handle<HealthObject> attackTarget;
-  BigInteger maxHp = 0, damage = 0;
+  BigInt maxHp = 0, damage = 0;
   float critDamage = 0, critProbability = 0;
   float attackRange = 0, attackInterval = 0, attackTime = 0;
   int bulletId = 0;  // 0 fights hand to hand.
