@@ -25,3 +25,8 @@ bool RunTest::TakeLog(std::string_view text) {
 }
 
 }  // namespace tg
+
+#ifdef __SANITIZE_THREAD__
+// libzip converts dates while it opens a file. The C library guards that with a lock that the sanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() { return "race:tzset_internal\n"; }
+#endif

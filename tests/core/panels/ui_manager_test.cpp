@@ -1,9 +1,5 @@
 #include "core/panels/ui_manager.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "archives.h"
 #include "core/panels/top_menu.h"
 #include "core/resources/resource_loader_config.h"
@@ -13,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "support/gestures.h"
 #include "support/run_test.h"
+#include "support/temp_folder.h"
 
 namespace tg {
 
@@ -44,13 +41,12 @@ at: [0, 100]
 CloseButton: {components: {Button: {onClick: Close}}, size: 100})");
     Catalog catalog;
     catalog.Add(Template::PathOf("Panels/ProbePanel"), {PackValue(AssetKind::Template, panel), "panels.ab"});
-    WriteArchives(std::move(catalog), folder);
+    WriteArchives(std::move(catalog), folder.path);
     Start({1080, 1920}, false);
   }
-  ~UIManagerTest() override { std::filesystem::remove_all(folder); }
 
   void Start(Vec2 screen, bool tablet) {
-    Restart({.screenSize = screen, .contentDir = folder});
+    Restart({.screenSize = screen, .contentDir = folder.path});
     ResourceLoaderConfig::Instance().IsEditorLoadAsset = false;
     RunLocal<ComponentRegistry>().Add<ProbePanel>("ProbePanel");
     RunLocal<ComponentRegistry>().Add<Button>("Button");
@@ -65,7 +61,7 @@ CloseButton: {components: {Button: {onClick: Close}}, size: 100})");
     resumed = ui->IsPanelShowing<ProbePanel>() ? "inside the close" : "after it";
   }
 
-  const std::string folder = testing::TempDir() + fmt::format("panels-{}", getpid());
+  TempFolder folder;
   UIManager* ui = nullptr;
   std::string resumed;
 };
