@@ -55,7 +55,7 @@ void Batcher::Quad(const Texture& texture, const std::array<Corner, 4>& corners)
     }
     quad[i].uv = corners[i].uv;
   }
-  if (!texture.uploaded || !texture.patches.empty()) device->Upload(texture);
+  device->Upload(texture);
   Batch& batch = BatchFor(texture, cut ? state.clip : std::nullopt, seen);
   batch.recolors |= state.grey || state.fillPhase > 0;
   batch.vertices.insert(batch.vertices.end(), std::begin(quad), std::end(quad));

@@ -30,7 +30,7 @@ class GraphicsDevice {
  public:
   virtual ~GraphicsDevice() = default;
 
-  // Sets the texture's `uploaded`, if it is not set yet, and takes its patches.
+  // Makes the texture ready for the next Draw: sets its `uploaded` and takes its patches. Cheap when it is ready.
   virtual void Upload(const Texture& texture) = 0;
   // Pixels across the picture that is about to be drawn.
   virtual int PictureWidth() const = 0;

@@ -1,12 +1,11 @@
 #include "platform/graphics/gl_device.h"
 
 #include <GLES2/gl2.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 
-#include "engine/run/log.h"
 #include "platform/graphics/gl_program.h"
-#include "platform/graphics/png.h"
 
 namespace tg {
 namespace {
@@ -46,39 +45,6 @@ GLuint BuildShader(bool recolors) {
   return BuildProgram(kVertexShader, fragment.c_str(), {"place", "multiplyIn", "addIn"});
 }
 
-GLuint NameOf(const std::shared_ptr<void>& uploaded) { return *static_cast<const GLuint*>(uploaded.get()); }
-
-void FillFromFile(const Texture& texture) {
-  Pixels pixels{1, 1, {0, 0, 0, 0}};
-  // A damaged page is reported once and stays empty.
-  Guarded([&] { pixels = DecodePng(texture.png, texture.path); });
-  for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
-    for (std::size_t channel = i; channel < i + 3; ++channel) {
-      pixels.rgba[channel] = (pixels.rgba[channel] * pixels.rgba[i + 3] + 127) / 255;
-    }
-  }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.rgba.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
-  // The oldest drivers have mipmaps only for sides that are powers of two.
-  const bool mipmapped = glGetError() == GL_NO_ERROR;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-}
-
-void FillBlank(int side) {
-  const std::vector<std::uint8_t> blank(side * side * 2);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, side, side, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, blank.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-}
-
-void Apply(const Texture::Patch& patch) {
-  std::vector<std::uint8_t> texels;
-  texels.reserve(patch.coverage.size() * 2);
-  for (const std::uint8_t coverage : patch.coverage) texels.insert(texels.end(), 2, coverage);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
-                  texels.data());
-}
-
 void DrawQuads(std::span<const Vertex> vertices) {
   glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, vertices.size() / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
@@ -106,26 +72,6 @@ GlDevice::GlDevice() : plainProgram(BuildShader(false)), recoloringProgram(Build
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlDevice::Upload(const Texture& texture) {
-  const bool fresh = !texture.uploaded;
-  if (fresh) {
-    GLuint name;
-    glGenTextures(1, &name);
-    texture.uploaded = std::shared_ptr<GLuint>(new GLuint(name), [device = std::weak_ptr(alive)](GLuint* held) {
-      if (!device.expired()) glDeleteTextures(1, held);
-      delete held;
-    });
-  }
-  glBindTexture(GL_TEXTURE_2D, NameOf(texture.uploaded));
-  if (fresh) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    texture.side > 0 ? FillBlank(texture.side) : FillFromFile(texture);
-  }
-  for (const Texture::Patch& patch : texture.patches) Apply(patch);
-  texture.patches.clear();
-}
-
 void GlDevice::Draw(Vec2 screenSize, Color background, std::span<const Batch> batches) {
   const Rect screen{{}, screenSize};
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -151,7 +97,7 @@ void GlDevice::Draw(Vec2 screenSize, Color background, std::span<const Batch> ba
   for (const Batch& batch : batches) {
     batch.clip ? Scissor(*batch.clip, screenSize) : glDisable(GL_SCISSOR_TEST);
     glUseProgram(batch.recolors ? recoloringProgram : plainProgram);
-    glBindTexture(GL_TEXTURE_2D, NameOf(batch.texture));
+    GlTextures::Bind(batch.texture);
     for (std::span<const Vertex> left = batch.vertices; !left.empty();) {
       const std::size_t count = std::min(left.size(), kQuadsPerCall * 4);
       DrawQuads(left.first(count));
@@ -159,6 +105,7 @@ void GlDevice::Draw(Vec2 screenSize, Color background, std::span<const Batch> ba
     }
   }
   glDisable(GL_SCISSOR_TEST);
+  textures.EndFrame();
 }
 
 void GlDevice::Scissor(Rect area, Vec2 screenSize) const {

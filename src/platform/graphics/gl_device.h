@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/graphics_device.h"
+#include "platform/graphics/gl_textures.h"
 
 namespace tg {
 
@@ -18,7 +19,7 @@ class GlDevice final : public GraphicsDevice {
   // Where the picture goes. What lies outside is black.
   void SetViewport(Viewport value) { viewport = value; }
 
-  void Upload(const Texture& texture) override;
+  void Upload(const Texture& texture) override { textures.Upload(texture); }
   int PictureWidth() const override { return viewport.width; }
   void Draw(Vec2 screenSize, Color background, std::span<const Batch> batches) override;
 
@@ -27,7 +28,7 @@ class GlDevice final : public GraphicsDevice {
 
   Viewport viewport;
   unsigned plainProgram = 0, recoloringProgram = 0, vertexBuffer = 0, indexBuffer = 0;
-  std::shared_ptr<void> alive = std::make_shared<int>();
+  GlTextures textures;
 };
 
 }  // namespace tg

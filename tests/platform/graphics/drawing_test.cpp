@@ -119,6 +119,23 @@ TEST_F(DrawingTest, ScrollsTilesToTheLeftWithoutASeam) {
   }
 }
 
+TEST_F(DrawingTest, APageThatMadeWayForOthersComesBack) {
+  SpriteRenderer& picture = Show(red);
+  EXPECT_TRUE(Shows({}, kRedPixel));
+  const std::string largest = EncodePng({2048, 2048, std::vector<std::uint8_t>(2048 * 2048 * 4, 255)});
+  std::vector<SpritePtr> others;
+  for (int i = 0; i < 4; ++i) {
+    auto page = std::make_shared<Texture>();
+    page->png = largest;
+    auto other = std::make_shared<Sprite>(*red);
+    other->texture = page;
+    picture.sprite = others.emplace_back(other);
+    EXPECT_TRUE(Shows({}, {255, 255, 255}));
+  }
+  picture.sprite = red;
+  EXPECT_TRUE(Shows({}, kRedPixel));
+}
+
 TEST_F(DrawingTest, ClipsOnlyWhatAsksForIt) {
   struct Clipped : Drawable {
     void Draw(Painter& painter) const override {
