@@ -6,12 +6,12 @@
 namespace tg {
 
 void ReferenceCheck::Term(const std::string& where, const std::string& key) const {
-  Expect(Terms::Has(key), where, "there is no term '" + key + "'");
+  Found(Terms::Has(key), where, "term", key);
 }
 
 void ReferenceCheck::Sound(const std::string& where, const std::string& id) const {
   const auto sounds = LoadBuiltin<DataAsset>("Sounds/sounds");
-  Expect(sounds && sounds->value.Find(id), where, "there is no sound '" + id + "'");
+  Found(sounds && sounds->value.Find(id), where, "sound", id);
 }
 
 }  // namespace tg

@@ -12,7 +12,10 @@ class ReferenceCheck {
 
   void Term(const std::string& where, const std::string& key) const;
   void Sound(const std::string& where, const std::string& id) const;
-  // For all else: Expect(ResourceLoader::LoadMonster(name) != nullptr, where, "there is no monster " + name).
+  // For an asset or a row that was looked up: "there is no <kind> '<name>'".
+  void Found(const auto& result, const std::string& where, const std::string& kind, const std::string& name) const {
+    Expect(static_cast<bool>(result), where, "there is no " + kind + " '" + name + "'");
+  }
   void Expect(bool holds, const std::string& where, const std::string& fault) const {
     if (!holds) report.Add(where + ": " + fault);
   }

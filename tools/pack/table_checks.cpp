@@ -1,7 +1,48 @@
 #include "table_checks.h"
 
-namespace tg {
+#include <fmt/core.h>
 
-void CheckTables(const ReferenceCheck&) {}
+#include "core/resources/resource_loader.h"
+#include "data/game_constant.h"
+#include "data/global_excel_data.h"
+#include "engine/skeletons/skeleton_data.h"
+
+namespace tg {
+namespace {
+
+std::string Row(std::string_view sheet, int id) { return fmt::format("content/sheets/{}.csv, Id {}", sheet, id); }
+
+void CheckHeroes(const ReferenceCheck& check) {
+  for (int level = 1; const auto* hero = GlobalExcelData::GetHeroConfig(level); ++level) {
+    const std::string row = Row("HeroConfig", level);
+    check.Term(row, hero->NameId);
+    check.Found(ResourceLoader::LoadSpineDataAsset(level), row, "skeleton", hero->Template);
+    check.Found(ResourceLoader::LoadHeroHeaderByLevel(level), row, "head", hero->Icon);
+  }
+}
+
+void CheckLevels(const ReferenceCheck& check) {
+  for (int id = 1; const auto* level = GlobalExcelData::GetLevelConfig(id); ++id) {
+    for (const char* picture : {"map", "guardBar"}) {
+      check.Found(ResourceLoader::LoadMapSprite(level->MapName, picture), Row("LevelConfig", id), "sprite",
+                  "Map/" + level->MapName + "/" + picture);
+    }
+  }
+}
+
+void CheckTasks(const ReferenceCheck& check) {
+  for (const auto& [id, task] : GlobalExcelData::GetTaskConfig()) {
+    check.Term(Row("TaskConfig", id), std::to_string(task->LanguageId));
+  }
+}
+
+}  // namespace
+
+void CheckTables(const ReferenceCheck& check) {
+  GameConstant::SetDefaultValue();
+  CheckHeroes(check);
+  CheckLevels(check);
+  CheckTasks(check);
+}
 
 }  // namespace tg
