@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/director/level_faults.h"
 #include "core/resources/resource_loader.h"
 #include "data/game_constant.h"
 #include "data/global_excel_data.h"
@@ -23,11 +24,16 @@ void CheckHeroes(const ReferenceCheck& check) {
 
 void CheckLevels(const ReferenceCheck& check) {
   for (int id = 1; const auto* level = GlobalExcelData::GetLevelConfig(id); ++id) {
-    for (const char* picture : {"map", "guardBar"}) {
+    for (const char* picture : {"map", "sky", "guardBar"}) {
       check.Found(ResourceLoader::LoadMapSprite(level->MapName, picture), Row("LevelConfig", id), "sprite",
                   "Map/" + level->MapName + "/" + picture);
     }
+    for (const auto& [column, fault] : FindLevelFaults(*level, GlobalExcelData::GetMonsterConfig)) {
+      check.Expect(false, Row("LevelConfig", id) + ", column " + column, fault);
+    }
   }
+  const int last = GameConstant::MaxGameLevel();
+  check.Expect(GlobalExcelData::GetLevelConfig(last) != nullptr, Row("LevelConfig", last), "the last level has no row");
 }
 
 void CheckTasks(const ReferenceCheck& check) {

@@ -22,12 +22,10 @@ class Prop final : public Component {
 
  private:
   void OnCreate() override;
-  void OnFirstFrame() override;
   void OnFrame() override;
   void DisableProp();
   void EnableProp();
   void UpdatePropCount();
-  void RefreshCoverText();
 
   Handle<Text> countText, cdText;
   Handle<Image> cdMask;

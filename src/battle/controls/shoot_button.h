@@ -24,7 +24,6 @@ class ShootButton final : public PointerHandler {
 
  private:
   void OnCreate() override;
-  void OnDisable() override { Release(); }
   void ShowLook(const SpritePtr& sprite);
 
   SpritePtr lockSprite, downSprite, upSprite;

@@ -99,7 +99,7 @@ class GameManager final : public MonoSingleton<GameManager> {
   PropEffects props{*this};
   PropHints hints{*this};
   LevelStatistics statistics{*this};
-  // Owns the routines and moves of the running level, and is renewed when that is left, so none reaches the next.
+  // Owns the routines of the running level, and is renewed when that is left, so none reaches the next.
   Lifetime levelLife;
   bool walking = false;
 };

@@ -5,6 +5,7 @@
 namespace tg {
 
 class GameManager;
+struct LevelReport;
 
 // Keeps count of how a level is played and reports it. Its durations are real time, so they include pauses.
 class LevelStatistics {
@@ -28,6 +29,8 @@ class LevelStatistics {
     int reviveCount = 0, prop1Count = 0, prop2Count = 0, prop3Count = 0, prop4Count = 0;
     float speedUpTime = 0;
   };
+
+  LevelReport Report() const;
 
   const GameManager& director;
   Tally tally;

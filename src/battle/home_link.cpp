@@ -1,0 +1,42 @@
+#include "battle/home_link.h"
+
+#include "core/panels/ui_manager.h"
+#include "home/loading/loading_panel.h"
+#include "home/navigation/bottom_navigation_bar.h"
+#include "home/notices/plain_notices.h"
+#include "home/rewards/reward_offers.h"
+#include "home/tutorial/guide_controller.h"
+
+namespace tg::home_link {
+
+void OpenLoadingScreen() { UIManager::Instance().OpenPanel<LoadingPanel>(); }
+
+void ShowOfflineNotice(bool offline) {
+  UIManager& panels = UIManager::Instance();
+  if (!offline) return panels.ClosePanel<UnlinePanel>();
+  if (!panels.IsPanelShowing<UnlinePanel>()) panels.OpenPanel<UnlinePanel>();
+}
+
+void ShowFightPage() { BottomNavigationBar::Instance().ShowFightPage(); }
+
+void HideBottomBar() { BottomNavigationBar::Instance().HideBar(); }
+
+void OfferProp(PropType) {}
+
+bool BombGuideDone() { return GuideController::GetGuideState(GuideType::使用炸弹) != 0; }
+
+void ShowShootGuide(Object& panel) { GuideController::ShowGuide(GuideType::射击按钮, panel); }
+
+void ShowBombGuide(Object& panel) { GuideController::ShowGuide(GuideType::使用炸弹, panel); }
+
+void CompleteFirstLevelGuides() {
+  for (GuideType guide : {GuideType::进入第一关, GuideType::射击按钮, GuideType::使用炸弹}) {
+    GuideController::SetGuideCompleted(guide);
+  }
+}
+
+Completion PresentRewards(std::vector<RewardData> rewards) { return ShowRewards(std::move(rewards)); }
+
+void ShowLevelLimitNotice() { UIManager::Instance().OpenPanel<LevelLimitPanel>(); }
+
+}  // namespace tg::home_link

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "battle/panels/result_panel.h"
+
+namespace tg {
+
+class Image;
+
+// Opens over the fallen hero. For four seconds it offers a revive for a video; after that only the way home is left.
+class FailPanel final : public ResultPanel {
+ public:
+  FailPanel() : ResultPanel("UIstartlose", "UIidlelose") {}
+  void Bind(Binder& bind) override;
+
+ private:
+  void OnInit() override;
+  void OnShow(const PanelArgs& para) override;
+  void PlanEntry() override;
+  void OnEntered() override { timeRemaining = countDownTime; }
+  void OnFrame() override;
+  void ShowCountDown();
+  void ShowSkip();
+  void OnClickReviveButton();
+  void OnVideoPlaySuccess();
+  void OnClickSkipButton();
+
+  static constexpr int countDownTime = 4;
+
+  Handle<Object> Trans_Defeat, countDownRoot, reviveButtonRoot;
+  Handle<Image> countDownFillImage;
+  Handle<Text> countDownText;
+  float timeRemaining = 0;
+  int lastSecond = 0;
+};
+
+}  // namespace tg
