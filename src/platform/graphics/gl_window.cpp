@@ -20,10 +20,8 @@ PixelSize FittedToDesktop(PixelSize size) {
   return glm::vec2(size) * std::min({1.0f, most.x, most.y}) + 0.5f;
 }
 
-}  // namespace
-
-GlWindow::Video::Video(Where where) {
-  const bool offscreen = where == Where::Offscreen;
+// Once for the process, and never undone: a GL driver that is unloaded leaks what it had, which fails a sanitized run.
+void StartVideo(bool offscreen) {
   // Left to choose, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this list.
   const char* desktops = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : desktops,
@@ -34,19 +32,21 @@ GlWindow::Video::Video(Where where) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
-}
 
-GlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-
-GlWindow::GlWindow(Where where, PixelSize size)
-    : video(where), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  if (SDL_GL_LoadLibrary(nullptr) != 0) Fail("cannot load OpenGL ES 2");
+}
 
+}  // namespace
+
+GlWindow::GlWindow(Where where, PixelSize size)
+    : window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) StartVideo(where == Where::Offscreen);
   Uint32 flags = SDL_WINDOW_OPENGL;
   if (where == Where::Desktop) {
     size = FittedToDesktop(size);

@@ -21,10 +21,6 @@ class GlWindow {
   SDL_Window* Get() const { return window.get(); }
 
  private:
-  struct Video {
-    explicit Video(Where where);
-    ~Video();
-  } video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
   std::unique_ptr<void, void (*)(void*)> context;
 };
