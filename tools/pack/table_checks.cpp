@@ -1,44 +1,164 @@
 #include "table_checks.h"
 
-#include <fmt/core.h>
-
-#include "battle/director/level_faults.h"
 #include "core/resources/resource_loader.h"
+#include "core/values/color_utils.h"
+#include "core/values/number_utils.h"
+#include "core/values/parsing.h"
 #include "data/game_constant.h"
 #include "data/global_excel_data.h"
-#include "engine/skeletons/skeleton_data.h"
+#include "data/tables/table_file.h"
+#include "engine/assets/builtin.h"
 
 namespace tg {
 namespace {
 
-std::string Row(std::string_view sheet, int id) { return fmt::format("content/sheets/{}.csv, Id {}", sheet, id); }
+// The checks of one row's cells.
+class RowCheck {
+ public:
+  RowCheck(const ReferenceCheck& check, std::string where) : check(check), where(std::move(where)) {}
 
-void CheckHeroes(const ReferenceCheck& check) {
-  for (int level = 1; const auto* hero = GlobalExcelData::GetHeroConfig(level); ++level) {
-    const std::string row = Row("HeroConfig", level);
-    check.Term(row, hero->NameId);
-    check.Found(ResourceLoader::LoadSpineDataAsset(level), row, "skeleton", hero->Template);
-    check.Found(ResourceLoader::LoadHeroHeaderByLevel(level), row, "head", hero->Icon);
+  void Expect(bool holds, const std::string& fault) const { check.Expect(holds, where, fault); }
+  void Exists(const auto& found, std::string_view kind, const auto& name) const {
+    Expect(found != nullptr, fmt::format("there is no {} '{}'", kind, name));
   }
-}
-
-void CheckLevels(const ReferenceCheck& check) {
-  for (int id = 1; const auto* level = GlobalExcelData::GetLevelConfig(id); ++id) {
-    for (const char* picture : {"map", "sky", "guardBar"}) {
-      check.Found(ResourceLoader::LoadMapSprite(level->MapName, picture), Row("LevelConfig", id), "sprite",
-                  "Map/" + level->MapName + "/" + picture);
-    }
-    for (const auto& [column, fault] : FindLevelFaults(*level, GlobalExcelData::GetMonsterConfig)) {
-      check.Expect(false, Row("LevelConfig", id) + ", column " + column, fault);
+  void Term(const std::string& key) const { check.Term(where, key); }
+  void Parses(auto parse, std::string_view cell) const {
+    try {
+      parse(cell);
+    } catch (const std::invalid_argument& error) {
+      Expect(false, error.what());
     }
   }
-  const int last = GameConstant::MaxGameLevel();
-  check.Expect(GlobalExcelData::GetLevelConfig(last) != nullptr, Row("LevelConfig", last), "the last level has no row");
+  void Amounts(std::initializer_list<std::string_view> cells) const {
+    for (const std::string_view cell : cells) Parses(NumberUtils::LocalBigNumParse, cell);
+  }
+  template <class Enum>
+  void Member(int value) const {
+    Expect(!EnumName(Enum{value}).empty(), fmt::format("{} is no {}", value, NamesOf(Enum{}).typeName));
+  }
+  void Reward(int type) const { Member<RewardType>(type); }
+  void Reward(int type, std::string_view count) const {
+    Reward(type);
+    Parses(RewardType{type} == RewardType::金币 ? NumberUtils::ShowStringToBigInteger : NumberUtils::LocalBigNumParse, count);
+  }
+  void Monsters(std::string_view names) const {
+    if (names.empty()) return;
+    for (const std::string_view name : Split(names, ';')) Exists(GlobalExcelData::GetMonsterConfig(name), "monster", name);
+  }
+
+ private:
+  const ReferenceCheck& check;
+  std::string where;
+};
+
+void CheckWave(const RowCheck& check, std::string_view monsters, std::string_view points, std::string_view counts,
+               std::string_view startTimes, std::string_view intervals) {
+  if (monsters.empty()) return;
+  check.Monsters(monsters);
+  for (const std::string_view list : {points, counts, startTimes, intervals}) {
+    check.Expect(Split(list, ';').size() == Split(monsters, ';').size(),
+                 fmt::format("'{}' does not have one entry for each of '{}'", list, monsters));
+  }
+  const auto number = [](std::string_view text) { return ParseNumber<float>(text).has_value(); };
+  for (const std::string_view point : Split(points, ';')) {
+    const auto parts = Split(point, ',');
+    check.Expect(parts.size() == 3 && number(parts[0]) && (parts[1] == "?" || number(parts[1])) && number(parts[2]),
+                 fmt::format("'{}' is no spawn point", point));
+  }
+  check.Expect(std::ranges::all_of(Split(counts, ';'), [](auto count) { return ParseNumber<int>(count).has_value(); }) &&
+                   std::ranges::all_of(Split(startTimes, ';'), number) && std::ranges::all_of(Split(intervals, ';'), number),
+               fmt::format("the counts and times of '{}' are not all numbers", monsters));
 }
 
-void CheckTasks(const ReferenceCheck& check) {
-  for (const auto& [id, task] : GlobalExcelData::GetTaskConfig()) {
-    check.Term(Row("TaskConfig", id), std::to_string(task->LanguageId));
+void CheckRow(const RowCheck& check, const LevelConfigExcelItem& row) {
+  check.Amounts({row.HpBase, row.CoinBase});
+  for (const char* sprite : {"map", "guardBar"}) {
+    check.Exists(ResourceLoader::LoadMapSprite(row.MapName, sprite), "map sprite", row.MapName + "/" + sprite);
+  }
+  check.Monsters(row.HangMonster);
+  check.Expect(!row.Phase1Monster.empty() && (row.Phase3Monster.empty() || !row.Phase2Monster.empty()),
+               "the waves must be filled from the first on");
+  CheckWave(check, row.Phase1Monster, row.Phase1XYZPoint, row.Phase1MonsterCount, row.Phase1StartTime, row.Phase1CDTime);
+  CheckWave(check, row.Phase2Monster, row.Phase2XYZPoint, row.Phase2MonsterCount, row.Phase2StartTime, row.Phase2CDTime);
+  CheckWave(check, row.Phase3Monster, row.Phase3XYZPoint, row.Phase3MonsterCount, row.Phase3StartTime, row.Phase3CDTime);
+}
+
+void CheckRow(const RowCheck& check, const MonsterConfigExcelItem& row) {
+  check.Parses(ColorUtils::HexToColor, row.Color);
+  if (row.BulletId != 0) check.Exists(GlobalExcelData::GetBulletConfig(row.BulletId), "bullet", row.BulletId);
+}
+
+void CheckRow(const RowCheck& check, const HeroConfigExcelItem& row) {
+  check.Term(row.NameId);
+  check.Amounts({row.Health, row.DamageShow, row.Damage});
+  check.Exists(ResourceLoader::LoadSpineDataAsset(row.Id), "skeleton", row.Template);
+  check.Exists(ResourceLoader::LoadHeroHeaderByLevel(row.Id), "head", row.Icon);
+  check.Exists(GlobalExcelData::GetBulletConfig(row.Id), "bullet", row.Id);
+}
+
+void CheckRow(const RowCheck& check, const ShopLensorConfigExcelItem& row) {
+  check.Amounts({row.PriceCoin, row.CoinProfit});
+}
+
+void CheckRow(const RowCheck& check, const TalentConfigExcelItem& row) {
+  check.Amounts({row.AttackCostNumber, row.HealthCostNumber, row.DefenceCostNumber});
+  if (row.CritDamage > 0) check.Amounts({row.CritDamageCostNumber});
+  if (row.CritProbability > 0) check.Amounts({row.CritProbabilityCostNumber});
+}
+
+void CheckRow(const RowCheck& check, const TaskConfigExcelItem& row) {
+  check.Term(std::to_string(row.LanguageId));
+  check.Member<TaskType>(row.Type);
+  check.Reward(row.RewardType);
+}
+
+void CheckRow(const RowCheck& check, const TurntableConfigExcelItem& row) { check.Reward(row.RewardType); }
+
+void CheckRow(const RowCheck& check, const SignConfigExcelItem& row) {
+  for (const int type : {row.Reward1Type, row.Reward2Type, row.Reward3Type, row.Reward4Type}) check.Reward(type);
+}
+
+void CheckRow(const RowCheck& check, const RewardPackConfigExcelItem& row) {
+  check.Reward(row.Reward1Type, row.Reward1Count);
+  check.Reward(row.Reward2Type, row.Reward2Count);
+  check.Reward(row.Reward3Type, row.Reward3Count);
+  check.Reward(row.Reward4Type, row.Reward4Count);
+  check.Reward(row.Reward5Type, row.Reward5Count);
+  check.Reward(row.Reward6Type, row.Reward6Count);
+}
+
+// Of either pass.
+template <class Row>
+requires requires(Row row) { row.FreeRewardType; }
+void CheckRow(const RowCheck& check, const Row& row) {
+  check.Reward(row.FreeRewardType);
+  check.Reward(row.PurchaseRewardType);
+  check.Amounts({row.FreeRewardCount, row.PurchaseRewardCount});
+}
+
+template <class... Tables>
+void CheckRows(const ReferenceCheck& check) {
+  const auto checkTable = [&](auto&& table) {
+    ReadTable(RequireBuiltin<BytesAsset>(table.kName)->bytes, table);
+    for (const auto& [key, row] : table.itemDic) {
+      CheckRow({check, fmt::format("content/sheets/{}.csv: the row of key {}", table.kName, key)}, *row);
+    }
+  };
+  (checkTable(Tables()), ...);
+}
+
+// Every level that a player can reach needs its rows.
+void CheckLimits(const RowCheck& check) {
+  check.Expect(GameConstant::MaxGameLevel() > 0 && GameConstant::MaxMergeLevel() > 0,
+               "MaxGameLevel and MaxMergeLevel must be at least 1");
+  for (int level = 1; level <= GameConstant::MaxGameLevel(); ++level) {
+    check.Exists(GlobalExcelData::GetLevelConfig(level), "LevelConfig row", level);
+  }
+  for (int level = 1; level <= GameConstant::MaxMergeLevel(); ++level) {
+    check.Exists(GlobalExcelData::GetShopLensorConfigByLevel(level), "ShopLensorConfig row", level);
+    check.Exists(GlobalExcelData::GetHeroConfig(level), "HeroConfig row", level);
+    check.Exists(GlobalExcelData::GetHeroHeadConfigByLevel(level), "HeroHeadConfig row", level);
+    check.Exists(GlobalExcelData::GetTalentConfigByLevel(level), "TalentConfig row", level);
   }
 }
 
@@ -46,9 +166,10 @@ void CheckTasks(const ReferenceCheck& check) {
 
 void CheckTables(const ReferenceCheck& check) {
   GameConstant::SetDefaultValue();
-  CheckHeroes(check);
-  CheckLevels(check);
-  CheckTasks(check);
+  CheckLimits({check, "content/sheets/GlobalConfig.csv"});
+  CheckRows<LevelConfigExcelData, MonsterConfigExcelData, HeroConfigExcelData, ShopLensorConfigExcelData,
+            TalentConfigExcelData, TaskConfigExcelData, TurntableConfigExcelData, SignConfigExcelData,
+            RewardPackConfigExcelData, PassesGrowConfigExcelData, PassesSeasonConfigExcelData>(check);
 }
 
 }  // namespace tg
