@@ -20,7 +20,8 @@ TEST_F(GlobalExcelDataTest, LoadsAPackedTableOnce) {
 }
 
 TEST_F(GlobalExcelDataTest, ANameFindsItsFirstRowInTheOrderOfTheSheet) {
-  UseTable<MonsterConfigExcelData>({{.Id = 9, .Name = "BigGoo"}, {.Id = 1, .Name = "BigGoo"}, {.Id = 2, .Name = "A B"}});
+  UseTable<MonsterConfigExcelData>(
+      {{.Id = 9, .Name = "BigGoo"}, {.Id = 1, .Name = "BigGoo"}, {.Id = 2, .Name = "A B"}});
   EXPECT_EQ(GlobalExcelData::GetMonsterConfig(" Big Goo")->Id, 9);
   EXPECT_EQ(GlobalExcelData::GetMonsterConfig("A B"), nullptr);
   EXPECT_EQ(GlobalExcelData::GetMonsterConfig("biggoo"), nullptr);

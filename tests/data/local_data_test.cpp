@@ -70,7 +70,8 @@ TEST_F(LocalDataTest, AZeroWrittenBeforeTheFirstReadIsSavedAndOnlyChangesAreAnno
 }
 
 TEST_F(LocalDataTest, CountsStopAtTheTop) {
-  for (const char* key : {"DiamondCount", "Prop2Count", "TaskType4Count", "Level7BuyCount"}) Prefs::SetInt(key, INT_MAX - 1);
+  for (const char* key : {"DiamondCount", "Prop2Count", "TaskType4Count", "Level7BuyCount"})
+    Prefs::SetInt(key, INT_MAX - 1);
   for (int twice = 0; twice < 2; ++twice) {
     LocalData::AddDiamondCount(500);
     LocalData::AddPropCount(PropType::医疗包, 3);
@@ -139,7 +140,8 @@ TEST_F(LocalDataTest, TalentsKeepTheirLevelAndAreCompleteWithAllThatTheRowOffers
 
 TEST_F(LocalDataTest, TheJournalComesBackOrIsEmpty) {
   const std::vector<RewardData> rewards{{RewardType::大量金币, 1}, {RewardType::金币, "1.5k"}};
-  EXPECT_EQ(ToJson(rewards), R"([{"type":3,"count":1,"coinShowString":""},{"type":1,"count":0,"coinShowString":"1.5k"}])");
+  EXPECT_EQ(ToJson(rewards),
+            R"([{"type":3,"count":1,"coinShowString":""},{"type":1,"count":0,"coinShowString":"1.5k"}])");
   LocalData::PreSetLostRewardDatas(ToJson(rewards));
   EXPECT_EQ(LocalData::GetLostRewardDatas(), rewards);
   for (const std::string text : {"[{", "[3]", "{}", R"([{"type":"x"}])", R"([{"type":99}])"}) {

@@ -39,11 +39,13 @@ class RowCheck {
   void Reward(int type) const { Member<RewardType>(type); }
   void Reward(int type, std::string_view count) const {
     Reward(type);
-    Parses(RewardType{type} == RewardType::金币 ? NumberUtils::ShowStringToBigInteger : NumberUtils::LocalBigNumParse, count);
+    Parses(RewardType{type} == RewardType::金币 ? NumberUtils::ShowStringToBigInteger : NumberUtils::LocalBigNumParse,
+           count);
   }
   void Monsters(std::string_view names) const {
     if (names.empty()) return;
-    for (const std::string_view name : Split(names, ';')) Exists(GlobalExcelData::GetMonsterConfig(name), "monster", name);
+    for (const std::string_view name : Split(names, ';'))
+      Exists(GlobalExcelData::GetMonsterConfig(name), "monster", name);
   }
 
  private:
@@ -65,9 +67,10 @@ void CheckWave(const RowCheck& check, std::string_view monsters, std::string_vie
     check.Expect(parts.size() == 3 && number(parts[0]) && (parts[1] == "?" || number(parts[1])) && number(parts[2]),
                  fmt::format("'{}' is no spawn point", point));
   }
-  check.Expect(std::ranges::all_of(Split(counts, ';'), [](auto count) { return ParseNumber<int>(count).has_value(); }) &&
-                   std::ranges::all_of(Split(startTimes, ';'), number) && std::ranges::all_of(Split(intervals, ';'), number),
-               fmt::format("the counts and times of '{}' are not all numbers", monsters));
+  check.Expect(
+      std::ranges::all_of(Split(counts, ';'), [](auto count) { return ParseNumber<int>(count).has_value(); }) &&
+          std::ranges::all_of(Split(startTimes, ';'), number) && std::ranges::all_of(Split(intervals, ';'), number),
+      fmt::format("the counts and times of '{}' are not all numbers", monsters));
 }
 
 void CheckRow(const RowCheck& check, const LevelConfigExcelItem& row) {
@@ -78,9 +81,12 @@ void CheckRow(const RowCheck& check, const LevelConfigExcelItem& row) {
   check.Monsters(row.HangMonster);
   check.Expect(!row.Phase1Monster.empty() && (row.Phase3Monster.empty() || !row.Phase2Monster.empty()),
                "the waves must be filled from the first on");
-  CheckWave(check, row.Phase1Monster, row.Phase1XYZPoint, row.Phase1MonsterCount, row.Phase1StartTime, row.Phase1CDTime);
-  CheckWave(check, row.Phase2Monster, row.Phase2XYZPoint, row.Phase2MonsterCount, row.Phase2StartTime, row.Phase2CDTime);
-  CheckWave(check, row.Phase3Monster, row.Phase3XYZPoint, row.Phase3MonsterCount, row.Phase3StartTime, row.Phase3CDTime);
+  CheckWave(check, row.Phase1Monster, row.Phase1XYZPoint, row.Phase1MonsterCount, row.Phase1StartTime,
+            row.Phase1CDTime);
+  CheckWave(check, row.Phase2Monster, row.Phase2XYZPoint, row.Phase2MonsterCount, row.Phase2StartTime,
+            row.Phase2CDTime);
+  CheckWave(check, row.Phase3Monster, row.Phase3XYZPoint, row.Phase3MonsterCount, row.Phase3StartTime,
+            row.Phase3CDTime);
 }
 
 void CheckRow(const RowCheck& check, const MonsterConfigExcelItem& row) {

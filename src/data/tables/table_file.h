@@ -63,7 +63,7 @@ class TableReader {
       }
     } else {
       Check(rest.size() >= sizeof value);
-      std::memcpy(&value, rest.data(), sizeof value);
+      std::memcpy(static_cast<void*>(&value), rest.data(), sizeof value);
       rest.remove_prefix(sizeof value);
     }
   }

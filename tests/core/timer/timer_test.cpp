@@ -21,7 +21,8 @@ TEST_F(TimerTest, FiresAsOftenAsAsked) {
   const struct {
     bool immediate;
     int times, atOnce, afterFiveSeconds;
-  } cases[] = {{false, 0, 0, 5}, {true, 0, 1, 6}, {true, 1, 1, 1}, {true, 3, 1, 3}, {false, 3, 0, 3}, {false, -1, 0, 5}};
+  } cases[] = {{false, 0, 0, 5}, {true, 0, 1, 6},  {true, 1, 1, 1},
+               {true, 3, 1, 3},  {false, 3, 0, 3}, {false, -1, 0, 5}};
   int handle = 1000;
   for (const auto& c : cases) {
     Clock owner;

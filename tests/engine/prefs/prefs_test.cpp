@@ -76,7 +76,8 @@ TEST_F(PrefsTest, ADamagedSaveIsKeptAsideAndTheLastGoodStartIsUsed) {
   SaveCoinsAndStart(1);
   SaveCoinsAndStart(2);  // This run began with 1, and the next has not opened anything yet.
   const std::string good = Contents("save.db");
-  const std::string damages[] = {"not a database", "", good.substr(0, 4096), good.substr(0, 4096) + std::string(8192, 'x')};
+  const std::string damages[] = {"not a database", "", good.substr(0, 4096),
+                                 good.substr(0, 4096) + std::string(8192, 'x')};
   int number = 0;
   for (const std::string& damaged : damages) {
     std::ofstream(path + "/save.db", std::ios::binary) << damaged;

@@ -36,7 +36,8 @@ TEST_F(SheetsTest, CellsReachTheGameThroughTheGeneratedCode) {
   EXPECT_EQ(table.GetProp(7), PropType::炸弹);
   EXPECT_EQ(table.GetProps(7, 0, 1), PropType::击退波);
   EXPECT_EQ(table.GetNotAnEnum(7), "炸弹");
-  for (const int outside : {table.GetGrid(7, 1, 1), table.GetGrid(7, 2, 0), table.GetGrid(7, -1, 0), table.GetGrid(8, 0, 0)}) {
+  for (const int outside :
+       {table.GetGrid(7, 1, 1), table.GetGrid(7, 2, 0), table.GetGrid(7, -1, 0), table.GetGrid(8, 0, 0)}) {
     EXPECT_EQ(outside, 0);
   }
 }
@@ -70,7 +71,8 @@ TEST_F(SheetsTest, NothingInASheetCanBecomeCodeOrAPath) {
       {",\nId,A\nint,enum|PropType evil; int", "row 3, column 2"},
       {",\nId,A\nint", "row 3, column 2"},
   };
-  for (const auto& [csv, where] : cases) EXPECT_THAT(Thrown([&] { ParseSheet("A.csv", csv); }), HasSubstr(where)) << csv;
+  for (const auto& [csv, where] : cases)
+    EXPECT_THAT(Thrown([&] { ParseSheet("A.csv", csv); }), HasSubstr(where)) << csv;
 
   ExcelMediumData sheet = ReadSheets(std::filesystem::path(SAMPLE_SHEET).parent_path()).at(0);
   EXPECT_THAT(*ExcelCodeCreater::CreateCodeStrByExcelData(&sheet), testing::Not(HasSubstr("Remark")));
