@@ -13,6 +13,8 @@ class GameFacts {
 
   // The level that the director is on.
   virtual int CurrentLevel() const { return 1; }
+  // The value of the director's GameState.
+  virtual int CurrentState() const { return 0; }
   // The unit level in each slot of the merge board, 0 for an empty one.
   virtual std::vector<int> SlotLevels() const { return {}; }
 

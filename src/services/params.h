@@ -18,5 +18,9 @@ const ParamValue* FindParam(const Params& params, std::string_view key);
 std::string ParamText(const ParamValue& value);
 // A JSON object with the members in this order.
 std::string ToJson(const Params& params);
+// The text in quotes, escaped for JSON.
+std::string JsonString(std::string_view text);
+// The members of a JSON object; nested ones have no value. Any other text has none.
+Params ParseParams(std::string_view json);
 
 }  // namespace tg

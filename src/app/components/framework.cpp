@@ -11,6 +11,9 @@
 #include "core/values/spine_utils.h"
 #include "data/config/game_config.h"
 #include "engine/scene/registry.h"
+#include "services/ads/ad_placeholders.h"
+#include "services/debug/sdk_debug_manager.h"
+#include "services/startup/sdk_manager.h"
 
 namespace tg {
 
@@ -27,6 +30,11 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
   registry.Add<ColorGradient>("ColorGradient");
   registry.Add<SpineUtils>("SpineUtils");
   registry.Add<GameConfig>("GameConfig");
+  registry.Add<SDKManager>("SDKManager");
+  registry.Add<InitAds>("InitAds");
+  registry.Add<SDKDebugManager>("SDKDebugManager");
+  registry.Add<TestBanner>("TestBanner");
+  registry.Add<TestInsertAdPanel>("TestInsertAdPanel");
 }
 
 }  // namespace tg

@@ -2,20 +2,14 @@
 
 #include <string>
 
+#include "engine/run/run_local.h"
+#include "services/startup/sdk_id.h"
+
 namespace tg {
-
-// What the outside services know this game by. The values are the operator's secrets: never log one.
-struct SDKIdSet {
-  std::string ProjectId, BuglyId, AfDevKey, AfAppId, ParloId;
-  std::string TpAppId, TpRewardVideoId, TpInsertId, TpBannerId, TpSpId, TpAdmobAppID;
-};
-
-// The set that the game uses, unless the settings replace its fields: placeholders that only the stand-ins accept.
-SDKIdSet SDKID_Android_Overseas();
 
 // How this copy of the game is deployed. The app fills it from the settings file before the services start.
 struct ServiceSettings {
-  static ServiceSettings& Current();
+  static ServiceSettings& Current() { return RunLocal<ServiceSettings>(); }
 
   // Base addresses, such as "https://example.org". Nobody is contacted for one that is empty.
   struct Servers {
@@ -24,7 +18,8 @@ struct ServiceSettings {
 
   Servers servers;
   SDKIdSet ids = SDKID_Android_Overseas();
-  std::string revenueAppId = "local", revenueAppKey = "local";
+  std::string attributionHost;
+  std::string revenueAppId = "local-revenue-app", revenueAppKey = "local-revenue-key";
 };
 
 }  // namespace tg
