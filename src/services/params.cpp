@@ -34,7 +34,8 @@ std::string ParamText(const ParamValue& value) {
 
 std::string ToJson(const Params& params) {
   Json object = Json::object();
-  for (const auto& [key, value] : params) object[key] = std::visit([](const auto& held) { return JsonOf(held); }, value);
+  for (const auto& [key, value] : params)
+    object[key] = std::visit([](const auto& held) { return JsonOf(held); }, value);
   return Dump(object);
 }
 

@@ -27,7 +27,9 @@ int SDKLocalData::CurrentVersionLaunchCount() { return Prefs::GetInt("CurrentVer
 void SDKLocalData::SetCurrentVersionLaunchCount(int count) { Prefs::SetInt("CurrentVersionLaunchCount", count); }
 
 std::string SDKLocalData::FirstInstallVersion() { return Prefs::GetString("FirstInstallVersion"); }
-void SDKLocalData::SetFirstInstallVersion(const std::string& version) { Prefs::SetString("FirstInstallVersion", version); }
+void SDKLocalData::SetFirstInstallVersion(const std::string& version) {
+  Prefs::SetString("FirstInstallVersion", version);
+}
 
 bool SDKLocalData::IsTodayFirstLaunch() {
   const std::string today = TimeUtils::GetDateToday();

@@ -75,7 +75,8 @@ void ReportImpression(const Params& info, const std::string& format) {
   AnalyticsController::Event("ads_revenue", std::move(event));
 
   ReportToMobileAnalytics(info, format, revenue);
-  RunLocal<RevenueReporterSdk>().Track({std::string(AttributionSdk::kName), RunLocal<AttributionSdk>().InstallId(), info});
+  RunLocal<RevenueReporterSdk>().Track(
+      {std::string(AttributionSdk::kName), RunLocal<AttributionSdk>().InstallId(), info});
 }
 
 }  // namespace tg

@@ -29,7 +29,9 @@ std::string AdsPlatformBase::GetAdType(const std::string& unitId) const {
   return unitId == spId ? "Splash" : "Null";
 }
 
-std::string AdsPlatformBase::ColorLog(std::string_view text) { return fmt::format("<color=#DE900Aff>{}</color>", text); }
+std::string AdsPlatformBase::ColorLog(std::string_view text) {
+  return fmt::format("<color=#DE900Aff>{}</color>", text);
+}
 
 void AdsPlatformBase::DebugLog(std::string_view text) { Log::Info("{}", ColorLog(text)); }
 

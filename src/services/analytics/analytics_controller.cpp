@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "data/game_facts.h"
 #include "data/local_data.h"
 #include "engine/run/log.h"
 #include "engine/run/run_local.h"
 #include "services/analytics/parlo_controller.h"
-#include "data/game_facts.h"
 #include "services/sdk_local_data.h"
 
 namespace tg {
@@ -36,18 +36,24 @@ Params WithEffort(Params params, const LevelReport& report) {
 }
 
 Params PassReward(std::string_view pass, int id, bool premium) {
-  return {Activity(pass), {"activity_step_old", id}, Text("activity_param1", premium ? "豪华奖励" : "普通奖励"), Level(), Power()};
+  return {Activity(pass),
+          {"activity_step_old", id},
+          Text("activity_param1", premium ? "豪华奖励" : "普通奖励"),
+          Level(),
+          Power()};
 }
 
 }  // namespace
 
-void AnalyticsController::Event(std::string_view name, Params params) { ParloController::OnNewEvent(name, std::move(params)); }
+void AnalyticsController::Event(std::string_view name, Params params) {
+  ParloController::OnNewEvent(name, std::move(params));
+}
 
 void AnalyticsController::Event(std::string_view name, std::string_view key, std::string_view value) {
   ParloController::OnNewEvent(name, key, value);
 }
 
-void AnalyticsController::Event(std::string_view name, std::span<const ParamValue> keysAndValues) {
+void AnalyticsController::EventFromList(std::string_view name, const std::vector<ParamValue>& keysAndValues) {
   if (keysAndValues.size() % 2 != 0) {
     return Log::Error("[BuriedPoint] Event( string eventID, params object[] args ) Error: args length % 2 != 0");
   }
@@ -74,12 +80,15 @@ void AnalyticsController::UploadLoadingOverEvent(float seconds) {
   Event("app_home", {Duration(static_cast<int>(std::nearbyint(seconds)))});
 }
 
-void AnalyticsController::UploadOnLineConfig(bool success) { Event("get_config", "error_msg", success ? "成功" : "失败"); }
+void AnalyticsController::UploadOnLineConfig(bool success) {
+  Event("get_config", "error_msg", success ? "成功" : "失败");
+}
 
 void AnalyticsController::UploadLevelStartEvent(int level, int mergeLevel, int homeSeconds) {
   const bool first = !LocalData::GetLevelOpened(level);
   if (first) LocalData::SetLevelOpened(level);
-  Event("game_start", {Level(level), Text("activity_param1", first ? "首次" : "其他"), Power(mergeLevel), Duration(homeSeconds)});
+  Event("game_start",
+        {Level(level), Text("activity_param1", first ? "首次" : "其他"), Power(mergeLevel), Duration(homeSeconds)});
 }
 
 void AnalyticsController::UploadLevelProgressEvent(int level, int wave, int waveSeconds) {
@@ -94,7 +103,9 @@ void AnalyticsController::UploadLevelConfirmExitEvent(int level, int wave, int m
   Event("game_quit", {Level(level), Wave(wave), Power(mergeLevel)});
 }
 
-void AnalyticsController::UploadLevelReviveEvent(int level, int wave) { Event("game_revive", {Level(level), Wave(wave)}); }
+void AnalyticsController::UploadLevelReviveEvent(int level, int wave) {
+  Event("game_revive", {Level(level), Wave(wave)});
+}
 
 void AnalyticsController::UploadLevelFailEvent(const LevelReport& report, int wave) {
   Params params = WithEffort({Level(report.level), Duration(report.duration), Wave(wave)}, report);
@@ -103,7 +114,8 @@ void AnalyticsController::UploadLevelFailEvent(const LevelReport& report, int wa
 }
 
 void AnalyticsController::UploadLevelCompletedEvent(const LevelReport& report, std::string_view passText) {
-  Params params = WithEffort({Level(report.level), Duration(report.duration), {"_active_duration", SDKLocalData::TotalOnLineTime()}}, report);
+  Params params = WithEffort(
+      {Level(report.level), Duration(report.duration), {"_active_duration", SDKLocalData::TotalOnLineTime()}}, report);
   params.push_back(Text("activity_param1", passText));
   params.emplace_back("mode_maxnum", report.reviveCount);
   Event("game_complete", std::move(params));
@@ -121,9 +133,13 @@ void AnalyticsController::UploadGuide(std::string_view guideName) {
   Event("activity_complete", {Activity("guide"), Text("activity_param1", guideName)});
 }
 
-void AnalyticsController::UploadMergeGuide(bool tapped) { Event(tapped ? "element_use" : "element_show", "ui_name", "引导购买棋子"); }
+void AnalyticsController::UploadMergeGuide(bool tapped) {
+  Event(tapped ? "element_use" : "element_show", "ui_name", "引导购买棋子");
+}
 
-void AnalyticsController::UploadClickHomeButtonEvent(std::string_view buttonName) { Event("element_use", "ui_name", buttonName); }
+void AnalyticsController::UploadClickHomeButtonEvent(std::string_view buttonName) {
+  Event("element_use", "ui_name", buttonName);
+}
 
 void AnalyticsController::UploadAutoShowWindowEvent(std::string_view windowName) {
   Event("element_show", {Text("ui_name", windowName), Level()});
@@ -142,7 +158,12 @@ void AnalyticsController::UploadOpenShopEvent(std::string_view page) {
 }
 
 void AnalyticsController::UploadBuyRoleEvent(std::string_view source, int unitLevel, int buyType, int buyCount) {
-  Event("item_get", {Text("item_name", "角色"), Text("activity_mode", source), Level(), {"develop_lv", unitLevel}, {"item_type5", buyType}, {"item_number", buyCount}});
+  Event("item_get", {Text("item_name", "角色"),
+                     Text("activity_mode", source),
+                     Level(),
+                     {"develop_lv", unitLevel},
+                     {"item_type5", buyType},
+                     {"item_number", buyCount}});
 }
 
 void AnalyticsController::UploadBuyPropEvent(std::string_view source, int propType) {
@@ -172,7 +193,11 @@ void AnalyticsController::GetSignRewardEvent(int day) {
 void AnalyticsController::OpenTaskEvent() { Event("activity_start", {Activity("任务")}); }
 
 void AnalyticsController::UploadReceivedTaskRewardEvent(int taskId, int level, int mergeLevel, int multiple) {
-  Event("activity_complete", {Activity("任务"), Text("activity_param1", std::to_string(taskId)), Level(level), {"activity_step_old", multiple}, Power(mergeLevel)});
+  Event("activity_complete", {Activity("任务"),
+                              Text("activity_param1", std::to_string(taskId)),
+                              Level(level),
+                              {"activity_step_old", multiple},
+                              Power(mergeLevel)});
 }
 
 void AnalyticsController::TurntableClickEvent(bool free) {
@@ -187,25 +212,41 @@ void AnalyticsController::OpenGrowPassesEvent() { Event("activity_start", {Activ
 
 void AnalyticsController::OpenSeasonPassesEvent() { Event("activity_start", {Activity("对决宝典")}); }
 
-void AnalyticsController::GetGrowPassesRewardEvent(int id, bool premium) { Event("activity_reward", PassReward("成长基金", id, premium)); }
+void AnalyticsController::GetGrowPassesRewardEvent(int id, bool premium) {
+  Event("activity_reward", PassReward("成长基金", id, premium));
+}
 
-void AnalyticsController::GetSeasonPassesRewardEvent(int id, bool premium) { Event("activity_reward", PassReward("对决宝典", id, premium)); }
+void AnalyticsController::GetSeasonPassesRewardEvent(int id, bool premium) {
+  Event("activity_reward", PassReward("对决宝典", id, premium));
+}
 
-void AnalyticsController::SetCurrentLevelProperty(int level) { ParloController::FlushCurrentUserInfo("_current_level", level); }
+void AnalyticsController::SetCurrentLevelProperty(int level) {
+  ParloController::FlushCurrentUserInfo("_current_level", level);
+}
 
-void AnalyticsController::SetABTest1GroupProperty(std::string_view group) { ParloController::FlushCurrentUserInfo("_chnl_ab", std::string(group)); }
+void AnalyticsController::SetABTest1GroupProperty(std::string_view group) {
+  ParloController::FlushCurrentUserInfo("_chnl_ab", std::string(group));
+}
 
-void AnalyticsController::SetFirstInstallVersionProperty(std::string_view version) { ParloController::FlushCurrentUserInfo("_inst_ver", std::string(version)); }
+void AnalyticsController::SetFirstInstallVersionProperty(std::string_view version) {
+  ParloController::FlushCurrentUserInfo("_inst_ver", std::string(version));
+}
 
-void AnalyticsController::SetCurrentInstallVersionProperty(std::string_view version) { ParloController::FlushCurrentUserInfo("_app_version", std::string(version)); }
+void AnalyticsController::SetCurrentInstallVersionProperty(std::string_view version) {
+  ParloController::FlushCurrentUserInfo("_app_version", std::string(version));
+}
 
-void AnalyticsController::SetDeviceMemorySizeProperty(int gigabytes) { ParloController::FlushCurrentUserInfo("_memory_size", gigabytes); }
+void AnalyticsController::SetDeviceMemorySizeProperty(int gigabytes) {
+  ParloController::FlushCurrentUserInfo("_memory_size", gigabytes);
+}
 
 void AnalyticsController::SetDeviceIsPadProperty(bool tablet) {
   // The dashboards read the tablet flag under this key.
   ParloController::FlushCurrentUserInfo("is_system_rooted", int{tablet});
 }
 
-void AnalyticsController::SetTotalGameTimeProperty(int seconds) { ParloController::FlushCurrentUserInfo("_active_duration", seconds); }
+void AnalyticsController::SetTotalGameTimeProperty(int seconds) {
+  ParloController::FlushCurrentUserInfo("_active_duration", seconds);
+}
 
 }  // namespace tg

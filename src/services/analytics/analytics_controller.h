@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <span>
+#include <concepts>
 #include <string_view>
 
 #include "services/params.h"
@@ -38,7 +38,11 @@ class AnalyticsController {
   static void Event(std::string_view name, Params params = {});
   static void Event(std::string_view name, std::string_view key, std::string_view value);
   // Keys and values in turn. A list of odd length is logged as an error and dropped.
-  static void Event(std::string_view name, std::span<const ParamValue> keysAndValues);
+  // It is a template only so that braces always mean Params.
+  template <std::same_as<std::vector<ParamValue>> List>
+  static void Event(std::string_view name, const List& keysAndValues) {
+    EventFromList(name, keysAndValues);
+  }
 
   // Ads. A screen sends 展示按钮 when it shows a video button; AdsController sends the rest.
   static void UploadRewardAdEvent(RewardAdEventType type, std::string_view source);
@@ -98,6 +102,9 @@ class AnalyticsController {
   static void SetDeviceMemorySizeProperty(int gigabytes);
   static void SetDeviceIsPadProperty(bool tablet);
   static void SetTotalGameTimeProperty(int seconds);
+
+ private:
+  static void EventFromList(std::string_view name, const std::vector<ParamValue>& keysAndValues);
 };
 
 }  // namespace tg

@@ -5,13 +5,13 @@
 #include "core/timer/timer.h"
 #include "core/values/saturate.h"
 #include "data/config/current_bundle_version.h"
+#include "data/game_facts.h"
 #include "engine/run/run_local.h"
 #include "engine/run/time.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/analytics/parlo_platform.h"
 #include "services/analytics/user_lifecycle.h"
-#include "data/game_facts.h"
 #include "services/sdk_local_data.h"
 
 namespace tg {

@@ -77,7 +77,10 @@ void SDKDebugManager::OnClickPlayShortVibrateButton() { NativeController::PlayVi
 void SDKDebugManager::OnClickPlayMidVibrateButton() { NativeController::PlayVibrate(VibrateType::Medium); }
 void SDKDebugManager::OnClickPlayLongVibrateButton() { NativeController::PlayVibrate(VibrateType::Long); }
 void SDKDebugManager::OnClickPlayInsertAdButton() { AdsController::PlayInsertAd(""); }
-void SDKDebugManager::OnClickPlayRewardAdButton() { AdsController::PlayRewardAd(*this, [] {}, ""); }
+void SDKDebugManager::OnClickPlayRewardAdButton() {
+  AdsController::PlayRewardAd(
+      *this, [] {}, "");
+}
 void SDKDebugManager::OnClickGetNetworkButton() { Log::Info("{}", NativeController::GetNetwork()); }
 
 }  // namespace tg

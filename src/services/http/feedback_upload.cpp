@@ -24,7 +24,8 @@ std::string BodyOf(const Feedback& feedback, const std::string& deviceId, const 
                          {"email", feedback.contacts},
                          {"content", feedback.text}};
   return fmt::format(R"({{"device":{},"deviceNum":{},"eventInfo":{},"projectId":{}}})",
-                     ToJson(DeviceUtils::GetDeviceData()), JsonString(deviceId), ToJson(eventInfo), JsonString(projectId));
+                     ToJson(DeviceUtils::GetDeviceData()), JsonString(deviceId), ToJson(eventInfo),
+                     JsonString(projectId));
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ bool OnLineConfig::AnalysisCommonConfig(const std::string& text) {
   if (!reply.contains("code")) return false;
 
   const Json& code = reply["code"];
-  const std::string codeText = code.is_string() ? code.get<std::string>() : code.is_primitive() ? code.dump() : code.type_name();
+  const std::string codeText = code.is_string()      ? code.get<std::string>()
+                               : code.is_primitive() ? code.dump()
+                                                     : code.type_name();
   if (codeText != "200") {
     Log::Error("配置获取失败，错误码：{}", SDKID::Redact(codeText));
     return false;

@@ -21,7 +21,9 @@ int Milliseconds(VibrateType type) {
 
 }  // namespace
 
-void AndroidNativePlatform::PlayVibrate(VibrateType type) { DeviceHelperClass().Call("DoVibrator", {Milliseconds(type)}); }
+void AndroidNativePlatform::PlayVibrate(VibrateType type) {
+  DeviceHelperClass().Call("DoVibrator", {Milliseconds(type)});
+}
 
 void AndroidNativePlatform::SetIsPlayingRewardAdOrInsertAd(bool playing) {
   ActivityClass().Field("currentActivity").Call("IsPlayingRewardAdOrInsertAd", {playing});

@@ -15,7 +15,9 @@ void NativeController::PlayVibrate(VibrateType type) {
 }
 
 int NativeController::GetAuthorizationState() { return Platform().GetAuthorizationState(); }
-void NativeController::SetIsPlayingRewardAdOrInsertAd(bool playing) { Platform().SetIsPlayingRewardAdOrInsertAd(playing); }
+void NativeController::SetIsPlayingRewardAdOrInsertAd(bool playing) {
+  Platform().SetIsPlayingRewardAdOrInsertAd(playing);
+}
 void NativeController::SetIsRemovedSpAd(bool removed) { Platform().SetIsRemovedSpAd(removed); }
 void NativeController::OpenReview() { Platform().OpenReview(); }
 

@@ -20,7 +20,8 @@ void SDKManager::OnCreate() {
 
   const GameConfig& config = GameConfig::Instance();
   if (config.runMode != RunMode::Debug || config.isClipPackage) return;
-  if (const TemplatePtr overlay = LoadBuiltin<Template>(Template::PathOf("Builtin/SDKDebugManager"))) overlay->Instantiate(&Self());
+  if (const TemplatePtr overlay = LoadBuiltin<Template>(Template::PathOf("Builtin/SDKDebugManager")))
+    overlay->Instantiate(&Self());
 }
 
 void SDKManager::InitSDK() {
