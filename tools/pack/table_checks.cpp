@@ -18,8 +18,8 @@ class RowCheck {
   RowCheck(const ReferenceCheck& check, std::string where) : check(check), where(std::move(where)) {}
 
   void Expect(bool holds, const std::string& fault) const { check.Expect(holds, where, fault); }
-  void Exists(const auto& found, std::string_view kind, const auto& name) const {
-    Expect(found != nullptr, fmt::format("there is no {} '{}'", kind, name));
+  void Exists(const auto& found, const std::string& kind, const auto& name) const {
+    check.Found(found, where, kind, fmt::format("{}", name));
   }
   void Term(const std::string& key) const { check.Term(where, key); }
   void Parses(auto parse, std::string_view cell) const {
