@@ -5,6 +5,11 @@
 namespace tg {
 
 // Answers the data layer's questions from the director, the merge board and the services.
-class AppFacts final : public GameFacts {};
+class AppFacts final : public GameFacts {
+ public:
+  void PassOnNoAdsFlag() override;
+  void StartAds() override;
+  void ReportABTestGroup(const std::string& group) override;
+};
 
 }  // namespace tg

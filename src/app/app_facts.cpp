@@ -1,0 +1,16 @@
+#include "app/app_facts.h"
+
+#include "services/ads/ads_controller.h"
+#include "services/analytics/analytics_controller.h"
+#include "services/native/native_controller.h"
+#include "services/sdk_local_data.h"
+
+namespace tg {
+
+void AppFacts::PassOnNoAdsFlag() { NativeController::SetIsRemovedSpAd(SDKLocalData::IsRemovedAds()); }
+
+void AppFacts::StartAds() { AdsController::Init(); }
+
+void AppFacts::ReportABTestGroup(const std::string& group) { AnalyticsController::SetABTest1GroupProperty(group); }
+
+}  // namespace tg
