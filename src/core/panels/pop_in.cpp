@@ -35,4 +35,9 @@ Tween TurnLight(Object& light) {
   return tween::RotateTo(light, -360, 20).With(Ease::Linear).Loops(kForever);
 }
 
+void Punch(Object& icon) {
+  tween::KillAll(icon);
+  tween::Sequence(icon).Append(tween::ScaleTo(icon, 1.2f, 0.1f)).Append(tween::ScaleTo(icon, 1, 0.1f));
+}
+
 }  // namespace tg

@@ -19,4 +19,7 @@ void Unfold(Object& body, Unfolding style = Unfolding::Calm);
 // Turns the light behind a reward, once in twenty seconds and without end. Add OnRealTime where it must not stop.
 Tween TurnLight(Object& light);
 
+// Swells an icon for a moment, when something lands on it.
+void Punch(Object& icon);
+
 }  // namespace tg

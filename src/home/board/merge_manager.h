@@ -27,6 +27,10 @@ class MergeManager final : public Component {
   int GetNullSlotIndex() const;  // The first empty slot; -1 when the board is full.
   int GetEmptySlotCount() const;
   std::vector<int> SlotLevels() const;
+  // Changes the record alone. Its income word starts at a random point, so that those of equal units do not rise as
+  // one.
+  void SetSlot(int slotIndex, int level);
+  void RestoreBoard();  // From the save.
 
   // A unit that finds no slot is lost: whoever must not lose one checks first.
   void AddMergeItem(int level);
@@ -37,6 +41,7 @@ class MergeManager final : public Component {
   bool BuyMergeItem(int level, BuyType buyType);
   BigInt GetCoinBuyPriceByLevel(int level) const;
   int GetDiamondBuyPriceByLevel(int level) const;
+  BigInt GetSalePrice(int level) const;  // What the first unit of the level cost, however many were bought since.
   int RecommendBuyLevel() const { return recommendBuyLevel; }  // What the home page's buy button offers.
 
   // Coins a second, before any speed-up. Even an empty board earns 1.

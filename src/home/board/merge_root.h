@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/render/sprite.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/object.h"

@@ -31,6 +31,8 @@ class HomePanel final : public PanelBase {
   Handle<Text> levelText;
 
  private:
+  static constexpr char kDoubleEarningPlacement[] = "加速收益(无弹窗)";
+
   void OnInit() override;
   void OnShow(const PanelArgs& para) override;
   void OnClose() override;

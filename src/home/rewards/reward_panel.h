@@ -51,6 +51,7 @@ class RewardPanel final : public PanelBase {
 
   void OnShow(const PanelArgs& para) override;
   void OnClose() override;
+  void SettleOffer();
   void ShowButtons();
   void ShowRewards();
   void ShowSingle(const RewardData& reward);

@@ -1,0 +1,124 @@
+#include "home/board/merge_root.h"
+
+#include <utility>
+
+#include "battle/effects/effect_factory.h"
+#include "core/events/event_center.h"
+#include "core/events/game_event.h"
+#include "core/sound/audio_manager.h"
+#include "data/game_constant.h"
+#include "data/local_data.h"
+#include "engine/tweens/tweens.h"
+#include "engine/ui/input.h"
+#include "home/board/merge_manager.h"
+#include "home/board/slot_touch.h"
+#include "services/analytics/analytics_controller.h"
+
+namespace tg {
+namespace {
+
+int LevelIn(int slot) { return MergeManager::Instance().mergeItemInfos.at(slot).level; }
+
+void Resize(Object& object, float scale, float seconds) {
+  tween::KillAll(object);
+  tween::ScaleTo(object, scale, seconds);
+}
+
+}  // namespace
+
+void MergeRoot::OnBeginDrag(int slot, Vec2 pointer) {
+  const int level = LevelIn(slot);
+  if (level == 0) return;
+  MergeManager::Instance().moveSlotIndex = slot;
+  itemImages[slot]->color = halfTransparentColor;
+  for (int other = 0; other < GameConstant::SlotCount; ++other) {
+    if (other != slot && LevelIn(other) == level) mergeSlots[other]->background->sprite = slotSprites.at(1);
+  }
+  Resize(*trashIcon, 1.3f, 0.25f);
+
+  lastMousePos = pointer;
+  moveItemImage->sprite = itemImages[slot]->sprite;
+  moveItemImage->color = normalColor;
+  moveItemImage->Self().SetPosition(pointer);
+  // Lifted a little, so that it shows around the finger.
+  moveItemImage->Self().SetLocalScale(itemScale);
+  Resize(moveItemImage->Self(), itemScale * 1.25f, 0.1f);
+}
+
+void MergeRoot::OnDraging(Vec2 pointer) {
+  Object& held = moveItemImage->Self();
+  held.SetPosition(Vec2(held.Position()) + pointer - std::exchange(lastMousePos, pointer));
+}
+
+// A popup that opens over the board takes the unit out of the player's hand.
+void MergeRoot::OnFrame() {
+  const MergeManager& model = MergeManager::Instance();
+  if (model.moveSlotIndex < 0 || model.mergeRoot.Get() != this) return;
+  const Object& slot = mergeSlots[model.moveSlotIndex]->Self();
+  if (HitTest(Vec2(slot.Position())) != &slot) CancelDrag();
+}
+
+void MergeRoot::OnEndDrag(int slot) {
+  const int source = std::exchange(MergeManager::Instance().moveSlotIndex, -1);
+  if (source < 0) return;
+  for (SlotTouch* touch : mergeSlots) touch->background->sprite = slotSprites.at(0);
+  Resize(*trashIcon, 1, 0.25f);
+  moveItemImage->sprite = nullptr;
+  moveItemImage->color = transparentColor;
+  itemImages[source]->color = normalColor;
+
+  if (slot == SlotTouch::kTrash) {
+    Sell(source);
+  } else if (slot >= 0 && slot != source) {
+    Drop(source, slot);
+  }
+  LocalData::SetSlotItemLevels();
+}
+
+void MergeRoot::Drop(int source, int target) {
+  const int dragged = LevelIn(source), resting = LevelIn(target);
+  if (resting > 0 && !itemImages[target]->sprite) return;
+  if (resting == dragged) {
+    if (dragged < GameConstant::MaxMergeLevel()) return Merge(source, target);
+    // PENDING: open MergeLimitPanel.
+  }
+  DrawSlot(target, dragged);
+  DrawSlot(source, resting);
+}
+
+void MergeRoot::Sell(int slot) {
+  const int level = LevelIn(slot);
+  const BigInt price = MergeManager::Instance().GetSalePrice(level);
+  AnalyticsController::UploadDeleteRoleEvent(level);
+  LocalData::AddCoinCount(price);
+  DrawSlot(slot, 0);
+  EffectFactory::SpawnSaleEffect(trashIcon->Position(), *mergeEffectRoot);
+  EffectFactory::SpawnFlyText(RewardType::金币, price, *trashIcon->Parent(), 0.3f);
+  EventCenter::Broadcast(GameEvent::场上合成状态变化);
+  AudioManager::Play(AudioName::删除);
+}
+
+void MergeRoot::Merge(int source, int target) {
+  const int level = LevelIn(target) + 1;
+  DrawSlot(source, 0);
+  DrawSlot(target, level);
+  LocalData::AddTaskProgressCountByType(TaskType::合成x次角色);
+
+  HideItem(target);
+  MergeEffect& effect =
+      EffectFactory::SpawnMergeEffect(mergeItemSpawnPositions[target], level - 1, *mergeEffectRoot, itemScale);
+  effect.showNewImageAction = [board = Handle<MergeRoot>(this), target] {
+    if (board) board->GrowItem(target);
+  };
+
+  if (level <= LocalData::MergeLevel()) {
+    AudioManager::Play(AudioName::合成);
+  } else {
+    LocalData::SetMergeLevel(level);
+    // PENDING: open NewMergePanel with `level`.
+    EventCenter::Broadcast(GameEvent::解锁新角色);
+  }
+  EventCenter::Broadcast(GameEvent::场上合成状态变化);
+}
+
+}  // namespace tg

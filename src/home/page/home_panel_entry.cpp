@@ -1,0 +1,135 @@
+#include "home/page/home_panel.h"
+
+#include "battle/director/game_manager.h"
+#include "battle/effects/effect_factory.h"
+#include "core/events/event_center.h"
+#include "core/events/game_event.h"
+#include "core/sound/audio_manager.h"
+#include "core/timer/timer.h"
+#include "core/values/number_utils.h"
+#include "core/values/parsing.h"
+#include "core/values/time_utils.h"
+#include "data/game_constant.h"
+#include "data/local_data.h"
+#include "engine/run/log.h"
+#include "engine/run/random.h"
+#include "home/board/economy.h"
+#include "home/board/merge_manager.h"
+#include "home/board/merge_root.h"
+#include "home/navigation/red_points.h"
+#include "home/rewards/reward_offers.h"
+#include "services/analytics/analytics_controller.h"
+#include "services/native/native_controller.h"
+#include "services/sdk_local_data.h"
+
+namespace tg {
+namespace {
+
+// 0 when the saved stamp is damaged.
+std::int64_t SecondsAway() {
+  const auto now = ParseNumber<std::int64_t>(TimeUtils::GetUTCTime());
+  const auto then = ParseNumber<std::int64_t>(LocalData::LastOnLineTime());
+  return now && then && *then >= 0 ? *now - *then : 0;
+}
+
+bool AtHome() { return GameManager::Instance().state == GameState::主界面; }
+
+}  // namespace
+
+void HomePanel::SetUp() {
+  constexpr bool kOfferFirst = GameConstant::HaveRewardAdWindow();
+  speedUpButton->SetActive(kOfferFirst);
+  doubleEarningButton->SetActive(!kOfferFirst);
+  if (!kOfferFirst) AnalyticsController::UploadRewardAdEvent(RewardAdEventType::展示按钮, kDoubleEarningPlacement);
+
+  const AudioObject* music = AudioManager::GetCurrentMusic();
+  if (!music || music->Id() != EnumName(AudioName::首页Bgm)) AudioManager::PlayMusic(AudioName::首页Bgm);
+  RefreshPanelText();
+
+  Timer::ClearTimer(*this);
+  RecycleAirDrops();
+  CheckAirDrop();
+
+  MergeManager::Instance().mergeRoot = mergeRoot;
+  mergeRoot->InitMergeStage();
+  EventCenter::Broadcast(GameEvent::更新购买按钮);
+  leftRoot->Child("CheckinButton").SetActive(GameManager::Instance().level > 3);
+  CheckShowGift();
+}
+
+Routine HomePanel::OfferPopups() {
+  // A popup is still closing when the wait for it ends, and the tutorial may need the same one.
+  const bool paidOffline = co_await OfferOfflineEarnings();
+  if (paidOffline) co_await NextFrame();
+  MergeManager::Instance().StartUpdateProfitTime();
+  co_await OfferSignIn();
+  co_await OfferRating();
+  ShowGuide();
+}
+
+Task<bool> HomePanel::OfferOfflineEarnings() {
+  GameManager& director = GameManager::Instance();
+  if (!std::exchange(director.showOfflinePanelFlag, false) || director.level <= 2) co_return false;
+  const std::int64_t away = SecondsAway();
+  const int paidSeconds = PaidOfflineSeconds(away);
+  if (paidSeconds == 0) co_return false;
+  Log::Info("离线时长：{}秒", away);
+
+  // From here the popup's journal owes these coins. Both are saved together, so a kill cannot make the time count
+  // twice.
+  LocalData::SetLastOnLineTime(TimeUtils::GetUTCTime());
+  const BigInt coins = MergeManager::Instance().GetTotalCoinProfit() * paidSeconds;
+  AnalyticsController::UploadOpenOffLineRewardPanelEvent();
+  const Completion closed = ShowRewards({{RewardType::金币, NumberUtils::BigIntegerToShowString(coins)}}, "59");
+  co_await closed;
+  co_return true;
+}
+
+Routine HomePanel::OfferSignIn() {
+  GameManager& director = GameManager::Instance();
+  if (director.level <= 3 || !CanSignInToday() || !director.showSignPanelFlag) co_return;
+  director.showSignPanelFlag = false;
+  // PENDING: open CheckinPanel with (true, false), and await its closing after the event below.
+  AnalyticsController::UploadAutoShowWindowEvent("签到");
+}
+
+Routine HomePanel::OfferRating() {
+  if (GameManager::Instance().level < 8 || SDKLocalData::IsPraised()) co_return;
+  if (SDKLocalData::IsNatureUser()) {
+    NativeController::OpenReview();  // At every entry: the store decides how often it really asks.
+  } else {
+    // PENDING: open AndroidPraisePanel and await its closing.
+  }
+}
+
+void HomePanel::ShowGuide() {
+  // PENDING: GuideController::ShowLevel1Guide to ShowLevel4Guide, by the director's level.
+}
+
+void HomePanel::SetTimeOutCheckAirDrop() {
+  Timer::SetTimeout(*this, GameConstant::AirDropRefreshTime(), &HomePanel::CheckAirDrop);
+}
+
+// Each small crate makes a big one likelier. The first small one of a visit keeps the player waiting.
+void HomePanel::CheckAirDrop() {
+  GameManager& director = GameManager::Instance();
+  if (director.level < 4 || !AtHome()) return;
+  const bool first = std::exchange(firstShowAirDrop, false);
+  const float chance = static_cast<float>(director.airDropProbability) / GameConstant::MaxAirDropProbability;
+  if (Random().Value() < chance) {
+    director.airDropProbability = 0;
+    return EffectFactory::SpawnAirDrop(true, *airDropRoot);
+  }
+  ++director.airDropProbability;
+  const auto dropSmall = [this] {
+    if (AtHome()) EffectFactory::SpawnAirDrop(false, *airDropRoot);
+  };
+  if (!first) return dropSmall();
+  Timer::SetTimeout(*this, GameConstant::AirDropRefreshTime(), dropSmall);
+}
+
+void HomePanel::RecycleAirDrops() {
+  // PENDING: Recycle every AirDropBase under airDropRoot.
+}
+
+}  // namespace tg
