@@ -6,13 +6,14 @@
 #include "battle/effects/merge_effect.h"
 #include "battle/units/bullet_type.h"
 #include "core/values/big_int.h"
+#include "data/enums.h"
 #include "engine/scene/object.h"
+#include "engine/scene/template.h"
 
 namespace tg {
 
 class Bullet;
 class ParticleSystem;
-enum class RewardType;
 
 // Takes everything short-lived out of the pools, places it and starts it. Each of these things returns to its pool by
 // itself. Unless a parent is given, they go under the director's effect root.
@@ -22,6 +23,8 @@ class EffectFactory {
   static Bullet* SpawnBullet(BulletType type, int bulletId, Vec2 start, Vec2 direction, float repelRange);
   static Object* SpawnShootEffect(int bulletId, Vec2 start, Vec2 end);
   static Object* SpawnHitEffect(int bulletId, Vec3 position);
+  // The same, staying just in front of whoever was hit.
+  static Object* SpawnHitEffectOn(int bulletId, Vec2 position, Object& victim);
 
   static void SpawnDamageNumber(const BigInt& damage, bool isCrit, Vec2 position);
   // The amount is credited when the item reaches its bar.
@@ -31,6 +34,7 @@ class EffectFactory {
   static void SpawnGamePackage(Vec3 position);
   static void SpawnFlyText(RewardType rewardType, const BigInt& count, Object& parent, float time);
 
+  static Object& SpawnOnField(const TemplatePtr& source, Vec3 position, float rotation = 0);
   static Object& SpawnEffect(const std::string& name, Vec3 position, float rotation = 0);
   static Object& SpawnPropEffect(const std::string& name, float x, float y);
   // This one stays with its parent, who switches it on and off.

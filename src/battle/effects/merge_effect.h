@@ -17,4 +17,11 @@ class MergeEffect final : public Component {
   Callback showNewImageAction;  // Runs when the heads meet. Set it after the spawn.
 };
 
+// The puff on the slot that a bought unit lands on. Its animation says when it is over.
+class BuyEffect final : public Component {
+ public:
+  void Bind(Binder& bind) override;
+  void Recycle();
+};
+
 }  // namespace tg

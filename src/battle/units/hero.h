@@ -77,4 +77,7 @@ class Hero : public Role {
   void OnTapped();
 };
 
+// A hero whose shots are area bullets. The bullet makes all the difference.
+class AoeHero final : public Hero {};
+
 }  // namespace tg

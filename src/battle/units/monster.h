@@ -9,7 +9,6 @@
 
 namespace tg {
 
-class BoxCollider;
 struct MonsterConfigExcelItem;
 
 // A goo that drops in or stands, walks at the hero, stops at the barrier, strikes or shoots, and pays when it dies. It
@@ -56,14 +55,15 @@ class Monster : public Role {
   // Takes a step towards the target, or idles and answers false when there is none.
   bool Approach();
   void UpdateDepth();
+  void Die(float clipSpeed);
   // Out of the fight: no health, nothing to hit, and perhaps some chests.
   void Collapse();
   void CountKill() const;
+  // `ratio` is the share of what the monster is worth. In a burst one coin carries it, and the rest are for show.
   void DropCoins(FlyItemType type, float ratio) const;
-  void PlayAttackEffect() const;
+  void BurstCoins(float ratio) const;
+  void Strike(const BigInt& value);
   void Recycle();
-
-  Handle<BoxCollider> boxCollider;
 
  private:
   void ParseConfig(const MonsterConfigExcelItem& config);
@@ -72,7 +72,6 @@ class Monster : public Role {
   void Shoot();
   void KnockBack(float toX, float seconds);
   void FlashRed();
-  void ShowOwnColor();
 
   Tween knockBack, flash;
 };

@@ -5,12 +5,13 @@
 
 #include "battle/units/bullet_type.h"
 #include "battle/units/health_object.h"
-#include "engine/base/math.h"
+#include "engine/base/color.h"
+#include "engine/scene/object.h"
 
 namespace tg {
 
 class AnimationState;
-class BoneFollower;
+class BoxCollider;
 class HealthBar;
 class SkeletonAnimation;
 
@@ -27,7 +28,10 @@ class Role : public HealthObject {
 
   bool HasLiveTarget() const { return attackTarget && attackTarget->IsAlive(); }
   bool TargetInAttackRange() const;
+  float DistanceTo(const Component& other) const;
   float HealthRatio() const;
+  // The point of the world that lies this share of its box above its feet.
+  Vec2 PointUp(float share) const;
   // A fan of `count` bullets, `angle` degrees apart, about the line from start to end.
   void SpawnBullets(BulletType type, const BigInt& bulletDamage, int penetration, Vec2 start, Vec2 end, int count,
                     float angle);
@@ -35,6 +39,7 @@ class Role : public HealthObject {
   Handle<SkeletonAnimation> skeletonAnimation;
   AnimationState* animationState = nullptr;
   Handle<HealthBar> healthBar;
+  Handle<BoxCollider> boxCollider;
   RoleState state = RoleState::idle;
   Handle<HealthObject> attackTarget;
   BigInt maxHp = 0, damage = 0;
@@ -55,11 +60,11 @@ class Role : public HealthObject {
   virtual void OnDeadAnimationPlayCompleted() {}
 
   float AttackClipSeconds() const;
-  // Forgets all that the last life left in the skeleton.
-  void ResetPose();
+  void Tint(Color color, float phase);
   void ShowHealth(bool show, bool bump);
-  std::vector<BoneFollower*> Muzzles() const;
   void FlashMuzzle(Object& muzzle, Vec2 aim) const;
+
+  std::vector<Handle<Object>> muzzles;  // The objects that follow a bone.
 };
 
 }  // namespace tg
