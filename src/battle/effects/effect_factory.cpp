@@ -13,6 +13,7 @@
 #include "data/global_excel_data.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/trail.h"
+#include "home/air_drops/air_drop.h"
 
 namespace tg {
 namespace {
@@ -135,7 +136,7 @@ void EffectFactory::SpawnBuyEffect(Vec2 localPosition, Object& parent) {
 }
 
 void EffectFactory::SpawnAirDrop(bool isBig, Object& parent) {
-  Place(ResourceLoader::LoadItem(isBig ? "BigAirDrop" : "SmallAirDrop"), parent, {});
+  Place(ResourceLoader::LoadItem(isBig ? "BigAirDrop" : "SmallAirDrop"), parent, {}).Require<AirDropBase>().Init();
 }
 
 }  // namespace tg

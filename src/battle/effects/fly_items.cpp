@@ -13,8 +13,7 @@
 #include "engine/run/random.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/image.h"
-#include "home/screens/coin_root.h"
-#include "home/screens/diamond_root.h"
+#include "home/navigation/currency_bars.h"
 
 namespace tg {
 namespace {
@@ -74,7 +73,7 @@ void FlyItem::Arrive() {
   const UIManager& ui = UIManager::Instance();
   if (rewardCount != 0 && rewardType == RewardType::钻石) {
     LocalData::AddDiamondCount(rewardCount.ToInt());
-    ui.DiamondRoot().Require<DiamondRoot>().SpawnDiamondFlyText(rewardCount.ToInt());
+    ui.DiamondRoot().Require<DiamondRoot>().SpawnDiamondFlyText(rewardCount);
   } else if (rewardCount != 0 && rewardType == RewardType::金币) {
     LocalData::AddCoinCount(rewardCount);
     if (isGaming) GameManager::Instance().AddGamingCoin(rewardCount);

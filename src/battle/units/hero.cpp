@@ -24,7 +24,7 @@
 #include "engine/tweens/tweens.h"
 #include "engine/widgets/bars.h"
 #include "engine/widgets/feedback_player.h"
-#include "home/screens/hero_info_panel.h"
+#include "home/notices/hero_info_panel.h"
 #include "services/analytics/analytics_controller.h"
 
 namespace tg {
