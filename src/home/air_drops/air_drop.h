@@ -12,6 +12,7 @@ class SkeletonAnimation;
 class AirDropBase : public PointerHandler {
  public:
   void Bind(Binder& bind) override;
+  // Only the first counts.
   void OnPointerClick(const PointerEvent& event) override;
 
   // Flies in to where it stands now.

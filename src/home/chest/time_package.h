@@ -25,7 +25,6 @@ class TimePackage final : public Component {
 
   Handle<Text> countText, desc;
   Handle<Object> adIcon;
-  bool canOpen = false;
 };
 
 // Takes in the chests that arrive. It lasts for the whole run, since most of them drop in a battle, without the widget.

@@ -6,7 +6,6 @@
 namespace tg {
 
 class SkeletonAnimation;
-struct HeroHeadConfigExcelItem;
 
 // The home hero's fighting values, each with what the talents add to it.
 class HeroInfoPanel final : public PanelBase {
@@ -19,7 +18,6 @@ class HeroInfoPanel final : public PanelBase {
 
   Handle<SkeletonAnimation> figure;
   int level = 0;
-  const HeroHeadConfigExcelItem* heroHeadConfig = nullptr;
   TalentAdditionValueData talentAdditionValueData;
 };
 

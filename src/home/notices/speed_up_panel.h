@@ -6,6 +6,9 @@ namespace tg {
 
 class Text;
 
+// What a watched video earns, in this popup or straight from the home page.
+void GrantSpeedUp();
+
 // Offers a spell of doubled income for one rewarded video.
 class SpeedUpPanel final : public PanelBase {
  public:

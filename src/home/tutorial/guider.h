@@ -13,8 +13,8 @@ class Guider : public Component {
  public:
   void Bind(Binder& bind) override;
 
-  // Lowers what was lifted and hides the guide. An override must begin by calling this one.
-  virtual void GuideOver();
+  // The player has done the step. An override runs this one and then reports or saves the step.
+  virtual void GuideOver() { Dismiss(); }
   // To co_await. It never completes if the panel closes first.
   Completion IsClosed() const { return closed; }
 
@@ -24,13 +24,19 @@ class Guider : public Component {
   // Draws the object, and lets it take input, above the shade.
   void Lift(Object* object, int order = kControlOrder);
   static void Lower(Object& object);
-  // Puts the hand on the control, and the advice above it.
-  void PointAt(const Object& control, Vec2 offset = {});
+  // Keeps the hand on the control, at `handOffset` from its centre, and the advice in line with it.
+  void PointAt(Object& control);
+  // Ends the guide without a trace, which is also the way out of a step that cannot be done.
+  void Dismiss();
 
-  Handle<Object> guideHand, advice;
+  Handle<Object> guideHand;
+  Vec2 handOffset{};
 
  private:
+  void OnAnimate() override;
+
   Completion closed;
+  Handle<Object> advice, target;
   std::vector<Handle<Object>> lifted;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/object.h"
+#include "home/tutorial/pressing_hand.h"
 
 namespace tg {
 
@@ -21,7 +21,8 @@ class ShootStayGuider final : public Component {
   void Hide();
 
   Handle<ShootButton> shootButton;
-  Handle<Object> guideHand, hand, image, image1;
+  Handle<Object> guideHand;
+  PressingHand hand;
   float notPressTime = 0;
 };
 

@@ -1,0 +1,21 @@
+#include "home/notices/hero_figure.h"
+
+#include "core/resources/resource_loader.h"
+#include "core/values/game_utils.h"
+#include "data/global_excel_data.h"
+#include "engine/scene/object.h"
+#include "engine/skeletons/skeleton_animation.h"
+
+namespace tg {
+
+void ShowHero(SkeletonAnimation& figure, int level, std::string_view clip) {
+  figure.SetData(ResourceLoader::LoadSpineDataAsset(level));
+  figure.State().timeScale = GameUtils::GetHeroMoveSpeed(level);
+  figure.Play(clip, true);
+  if (const auto* framing = GlobalExcelData::GetHeroHeadConfigByLevel(level)) {
+    figure.Self().SetLocalScale(framing->Scale);
+    figure.Self().SetAnchoredPosition(Vec2(framing->PosX, framing->PosY));
+  }
+}
+
+}  // namespace tg
