@@ -10,6 +10,7 @@ void RegisterComponents() {
   RegisterEngineComponents(registry);
   RegisterFrameworkComponents(registry);
   RegisterBattleComponents(registry);
+  RegisterUnitComponents(registry);
   RegisterHomeComponents(registry);
   RegisterProgressionComponents(registry);
 }

@@ -11,6 +11,7 @@ void RegisterComponents();
 void RegisterEngineComponents(ComponentRegistry& registry);
 void RegisterFrameworkComponents(ComponentRegistry& registry);  // Of core, data, services and platform.
 void RegisterBattleComponents(ComponentRegistry& registry);
+void RegisterUnitComponents(ComponentRegistry& registry);  // Whoever fights, and their shots and effects.
 void RegisterHomeComponents(ComponentRegistry& registry);
 void RegisterProgressionComponents(ComponentRegistry& registry);
 
