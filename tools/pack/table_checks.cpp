@@ -1,5 +1,6 @@
 #include "table_checks.h"
 
+#include "battle/units/shot_sounds.h"
 #include "core/resources/resource_loader.h"
 #include "core/values/color_utils.h"
 #include "core/values/number_utils.h"
@@ -90,6 +91,10 @@ void CheckRow(const RowCheck& check, const LevelConfigExcelItem& row) {
 }
 
 void CheckRow(const RowCheck& check, const MonsterConfigExcelItem& row) {
+  check.Exists(ResourceLoader::LoadMonster(row.TemplateName), "monster template", row.TemplateName);
+  if (!row.attackEffectName.empty()) {
+    check.Exists(ResourceLoader::LoadEffect(row.attackEffectName), "effect", row.attackEffectName);
+  }
   check.Parses(ColorUtils::HexToColor, row.Color);
   if (row.BulletId != 0) check.Exists(GlobalExcelData::GetBulletConfig(row.BulletId), "bullet", row.BulletId);
 }
@@ -97,9 +102,23 @@ void CheckRow(const RowCheck& check, const MonsterConfigExcelItem& row) {
 void CheckRow(const RowCheck& check, const HeroConfigExcelItem& row) {
   check.Term(row.NameId);
   check.Amounts({row.Health, row.DamageShow, row.Damage});
+  check.Exists(ResourceLoader::LoadHero(row.Id), "hero template", row.Template);
   check.Exists(ResourceLoader::LoadSpineDataAsset(row.Id), "skeleton", row.Template);
   check.Exists(ResourceLoader::LoadHeroHeaderByLevel(row.Id), "head", row.Icon);
   check.Exists(GlobalExcelData::GetBulletConfig(row.Id), "bullet", row.Id);
+}
+
+void CheckRow(const RowCheck& check, const BulletConfigExcelItem& row) {
+  const auto checkTemplate = [&](const std::string& name, std::string_view prefix) {
+    if (name.empty()) return;
+    const std::string folderId = name.starts_with(prefix) ? name.substr(prefix.size()) : name;
+    check.Exists(ResourceLoader::LoadBulletEffect(folderId, name), "bullet template", name);
+  };
+  checkTemplate(row.TemplateName, "Bullet");
+  checkTemplate(row.ShootEffect, "Shoot");
+  checkTemplate(row.HitEffect, "Hit");
+  check.Expect(row.ShootSound.empty() || ShootSoundOf(row.ShootSound), "there is no sound '" + row.ShootSound + "'");
+  check.Expect(row.HitSound.empty() || HitSoundOf(row.HitSound), "there is no sound '" + row.HitSound + "'");
 }
 
 void CheckRow(const RowCheck& check, const ShopLensorConfigExcelItem& row) {
@@ -173,9 +192,10 @@ void CheckLimits(const RowCheck& check) {
 void CheckTables(const ReferenceCheck& check) {
   GameConstant::SetDefaultValue();
   CheckLimits({check, "content/sheets/GlobalConfig.csv"});
-  CheckRows<LevelConfigExcelData, MonsterConfigExcelData, HeroConfigExcelData, ShopLensorConfigExcelData,
-            TalentConfigExcelData, TaskConfigExcelData, TurntableConfigExcelData, SignConfigExcelData,
-            RewardPackConfigExcelData, PassesGrowConfigExcelData, PassesSeasonConfigExcelData>(check);
+  CheckRows<LevelConfigExcelData, MonsterConfigExcelData, HeroConfigExcelData, BulletConfigExcelData,
+            ShopLensorConfigExcelData, TalentConfigExcelData, TaskConfigExcelData, TurntableConfigExcelData,
+            SignConfigExcelData, RewardPackConfigExcelData, PassesGrowConfigExcelData, PassesSeasonConfigExcelData>(
+      check);
 }
 
 }  // namespace tg
