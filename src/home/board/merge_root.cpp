@@ -45,6 +45,7 @@ void MergeRoot::Bind(Binder& bind) {
   bind.Field("buyButtonGuideHand", buyButtonGuideHand);
   bind.Field("shopButton", shopButton);
   bind.Field("slotSprites", slotSprites);
+  bind.Field("itemScale", itemScale);
   bind.Handler("OnClickBuyButton", &MergeRoot::OnClickBuyButton);
 }
 
@@ -57,6 +58,7 @@ void MergeRoot::OnCreate() {
     itemImages.emplace_back(&item.Require<Image>());
     levelTextList.emplace_back(mergeItemLevelTextRoot->Children().at(slot)->GetInChildren<Text>(Search::All));
     floatingWordItemList.emplace_back(&floatingWordTextRoot->Children().at(slot)->Require<Text>());
+    item.SetLocalScale(itemScale);
     mergeItemSpawnPositions.emplace_back(item.LocalPosition());
   }
 }

@@ -5,6 +5,7 @@
 #include "battle/effects/effect_factory.h"
 #include "core/events/event_center.h"
 #include "core/events/game_event.h"
+#include "core/panels/ui_manager.h"
 #include "core/sound/audio_manager.h"
 #include "data/game_constant.h"
 #include "data/local_data.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/input.h"
 #include "home/board/merge_manager.h"
 #include "home/board/slot_touch.h"
+#include "home/notices/new_merge_panel.h"
+#include "home/notices/plain_notices.h"
 #include "services/analytics/analytics_controller.h"
 
 namespace tg {
@@ -80,7 +83,7 @@ void MergeRoot::Drop(int source, int target) {
   if (resting > 0 && !itemImages[target]->sprite) return;
   if (resting == dragged) {
     if (dragged < GameConstant::MaxMergeLevel()) return Merge(source, target);
-    // PENDING: open MergeLimitPanel.
+    UIManager::Instance().OpenPanel<MergeLimitPanel>();
   }
   DrawSlot(target, dragged);
   DrawSlot(source, resting);
@@ -115,7 +118,7 @@ void MergeRoot::Merge(int source, int target) {
     AudioManager::Play(AudioName::合成);
   } else {
     LocalData::SetMergeLevel(level);
-    // PENDING: open NewMergePanel with `level`.
+    UIManager::Instance().OpenPanel<NewMergePanel>(level);
     EventCenter::Broadcast(GameEvent::解锁新角色);
   }
   EventCenter::Broadcast(GameEvent::场上合成状态变化);

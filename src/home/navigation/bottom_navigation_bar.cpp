@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "home/navigation/red_points.h"
+#include "home/notices/plain_notices.h"
 #include "home/page/home_panel.h"
 #include "services/analytics/analytics_controller.h"
 
@@ -26,8 +27,8 @@ void SwitchTo(const std::type_info* page) {
   UIManager& panels = UIManager::Instance();
   // A level can be left before the home page has slid out of its way. That page is as good as closed.
   if (auto* home = panels.GetShowingPanel<HomePanel>(); home && home->IsLeaving()) home->Close();
-  // PENDING: TalentPanel and UISpecialLevelPanel before HomePanel, StorePanel and UIPassesPanel after it.
-  for (const std::type_info* other : {&typeid(HomePanel)}) {
+  // PENDING: TalentPanel first, StorePanel and UIPassesPanel last.
+  for (const std::type_info* other : {&typeid(UISpecialLevelPanel), &typeid(HomePanel)}) {
     if (!page || *other != *page) panels.ClosePanel(*other);
   }
   if (page && !panels.GetShowingPanel(*page)) panels.OpenPanel(*page);
@@ -112,7 +113,9 @@ void BottomNavigationBar::Select(Button& selected, std::string_view analyticsNam
 
 // PENDING: each null is to be the typeid of the tab's page.
 void BottomNavigationBar::ShowTalentPage() { Select(*talentButton, "天赋", nullptr); }
-void BottomNavigationBar::ShowSpecialLevelPage() { Select(*specialLevelButton, "特殊关卡", nullptr); }
+void BottomNavigationBar::ShowSpecialLevelPage() {
+  Select(*specialLevelButton, "特殊关卡", &typeid(UISpecialLevelPanel));
+}
 void BottomNavigationBar::ShowFightPage() { Select(*fightButton, "合成页", &typeid(HomePanel)); }
 void BottomNavigationBar::ShowPassportPage() { Select(*passportButton, "通行证", nullptr); }
 void BottomNavigationBar::ShowStorePage() { Select(*storeButton, "内购", nullptr); }

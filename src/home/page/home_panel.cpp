@@ -4,6 +4,7 @@
 #include "core/events/event_center.h"
 #include "core/events/game_event.h"
 #include "core/panels/toast.h"
+#include "core/panels/ui_manager.h"
 #include "core/sound/audio_manager.h"
 #include "core/timer/timer.h"
 #include "core/values/saturate.h"
@@ -19,6 +20,8 @@
 #include "home/board/merge_manager.h"
 #include "home/board/merge_root.h"
 #include "home/navigation/top_notch.h"
+#include "home/notices/low_level_panel.h"
+#include "home/notices/speed_up_panel.h"
 #include "home/rewards/reward_controller.h"
 #include "home/rewards/reward_offers.h"
 #include "services/ads/ads_controller.h"
@@ -97,9 +100,10 @@ void HomePanel::CheckShowGift() {
 void HomePanel::OnClickStartButton() {
   const int level = GameManager::Instance().level;
   if (level <= 5 && LocalData::MergeLevel() < level) {
-    // PENDING: open LowLevelPanel and return.
+    UIManager::Instance().OpenPanel<LowLevelPanel>();
+  } else {
+    StartGame();
   }
-  StartGame();
 }
 
 void HomePanel::StartGame() {
@@ -128,9 +132,7 @@ void HomePanel::OnClickShopButton() {
   // PENDING: open ShopPanel with ShopPage::角色页.
 }
 
-void HomePanel::OnClickSpeedUpButton() {
-  // PENDING: open SpeedUpPanel.
-}
+void HomePanel::OnClickSpeedUpButton() { UIManager::Instance().OpenPanel<SpeedUpPanel>(); }
 
 void HomePanel::OnClickDoubleEarningButton() {
   const auto speedUp = [] {

@@ -13,11 +13,13 @@
 #include "data/local_data.h"
 #include "engine/run/log.h"
 #include "engine/run/random.h"
+#include "home/air_drops/air_drop.h"
 #include "home/board/economy.h"
 #include "home/board/merge_manager.h"
 #include "home/board/merge_root.h"
 #include "home/navigation/red_points.h"
 #include "home/rewards/reward_offers.h"
+#include "home/tutorial/guide_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/native/native_controller.h"
 #include "services/sdk_local_data.h"
@@ -103,7 +105,11 @@ Routine HomePanel::OfferRating() {
 }
 
 void HomePanel::ShowGuide() {
-  // PENDING: GuideController::ShowLevel1Guide to ShowLevel4Guide, by the director's level.
+  const int level = GameManager::Instance().level;
+  if (level == 1) GuideController::ShowLevel1Guide(Self());
+  if (level == 2) GuideController::ShowLevel2Guide(Self());
+  if (level == 3) GuideController::ShowLevel3Guide();
+  if (level == 4) GuideController::ShowLevel4Guide();
 }
 
 void HomePanel::SetTimeOutCheckAirDrop() {
@@ -129,7 +135,7 @@ void HomePanel::CheckAirDrop() {
 }
 
 void HomePanel::RecycleAirDrops() {
-  // PENDING: Recycle every AirDropBase under airDropRoot.
+  for (AirDropBase* crate : airDropRoot->GetAllInChildren<AirDropBase>()) crate->Recycle();
 }
 
 }  // namespace tg
