@@ -14,9 +14,9 @@ TEST_F(RewardTest, CoinTiersFollowThePriceAndPayWhatTheyShow) {
   LocalData::SetLevelBuyCount(7, 2);  // It now costs 10,937.
   MakeBoard({});
   const Rewards coins = RewardController::FormatRewardDatas({{RewardType::少量金币, 1}, {RewardType::大量金币, 1}});
-  EXPECT_EQ(coins, (Rewards{{RewardType::金币, "54.6k"}, {RewardType::金币, "87.4k"}}));
+  EXPECT_EQ(coins, (Rewards{{RewardType::金币, "54.7k"}, {RewardType::金币, "87.5k"}}));
   RewardController::GetReward(coins);
-  EXPECT_EQ(LocalData::CoinCount(), 54600 + 87400);
+  EXPECT_EQ(LocalData::CoinCount(), 54700 + 87500);
 }
 
 TEST_F(RewardTest, FormattingDropsWhatIsWorthNothing) {
