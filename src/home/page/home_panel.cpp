@@ -3,11 +3,8 @@
 #include "battle/director/game_manager.h"
 #include "core/events/event_center.h"
 #include "core/events/game_event.h"
-#include "core/panels/toast.h"
 #include "core/panels/ui_manager.h"
-#include "core/sound/audio_manager.h"
 #include "core/timer/timer.h"
-#include "core/values/saturate.h"
 #include "data/config/game_config.h"
 #include "data/game_constant.h"
 #include "data/global_excel_data.h"
@@ -135,12 +132,7 @@ void HomePanel::OnClickShopButton() {
 void HomePanel::OnClickSpeedUpButton() { UIManager::Instance().OpenPanel<SpeedUpPanel>(); }
 
 void HomePanel::OnClickDoubleEarningButton() {
-  const auto speedUp = [] {
-    AudioManager::Play(AudioName::加速收益);
-    ToastManager::Instance().ShowToast(Terms::Get("73"));
-    LocalData::SetSpeedUpTime(SaturatingAdd(LocalData::SpeedUpTime(), GameConstant::SpeedUpRewardTime));
-  };
-  AdsController::PlayRewardAd(WholeRun(), speedUp, kDoubleEarningPlacement);
+  AdsController::PlayRewardAd(WholeRun(), GrantSpeedUp, kDoubleEarningPlacement);
 }
 
 void HomePanel::OnClickGiftButton() {
