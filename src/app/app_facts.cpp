@@ -9,9 +9,18 @@
 
 namespace tg {
 
-int AppFacts::CurrentLevel() const { return GameManager::Instance().level; }
-
 std::vector<int> AppFacts::SlotLevels() const { return MergeManager::Instance().SlotLevels(); }
+
+// The services start before the director, and must not bring one into being by asking.
+int AppFacts::CurrentLevel() const {
+  const GameManager* director = GameManager::Existing();
+  return director ? director->level : GameFacts::CurrentLevel();
+}
+
+int AppFacts::CurrentState() const {
+  const GameManager* director = GameManager::Existing();
+  return director ? static_cast<int>(director->state) : GameFacts::CurrentState();
+}
 
 void AppFacts::PassOnNoAdsFlag() { NativeController::SetIsRemovedSpAd(SDKLocalData::IsRemovedAds()); }
 

@@ -9,6 +9,7 @@ class AppFacts final : public GameFacts {
  public:
   int CurrentLevel() const override;
   std::vector<int> SlotLevels() const override;
+  int CurrentState() const override;
   void PassOnNoAdsFlag() override;
   void StartAds() override;
   void ReportABTestGroup(const std::string& group) override;

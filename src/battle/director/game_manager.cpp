@@ -38,6 +38,7 @@ void GameManager::Bind(Binder& bind) {
 }
 
 void GameManager::OnCreate() {
+  Instance();  // From now on it is also Existing.
   if (useEditerLevel) {
     LocalData::SetGameLevel(level);
     LocalData::SetMergeLevel(mergeLevel);

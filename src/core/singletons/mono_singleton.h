@@ -17,6 +17,8 @@ class MonoSingleton : public Component {
     if (!instance) FindOrCreate(instance);
     return *instance;
   }
+  // The one that Instance has given before, or null.
+  static T* Existing() { return RunLocal<Adopted>()._instance; }
 
  private:
   struct Adopted {
