@@ -7,7 +7,9 @@
 namespace tg {
 
 const Value* Binder::Data(std::string_view name) {
-  const Value *loose = node.Find(name), *own = fields.Find(name);
+  // On the object, a key with a capital is a child, even when a field has the same name.
+  const bool childName = std::isupper(static_cast<unsigned char>(name.front()));
+  const Value *loose = childName ? nullptr : node.Find(name), *own = fields.Find(name);
   if (copy.needs) copy.readKeys.insert({loose, own});
   const Value* value = loose ? loose : own;
   return value && value->kind != Value::Kind::Null ? value : nullptr;
