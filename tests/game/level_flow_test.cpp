@@ -14,8 +14,8 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "home/page/home_panel.h"
-#include "player.h"
-#include "sight.h"
+#include "playtest/player.h"
+#include "playtest/sight.h"
 
 namespace tg {
 namespace {
