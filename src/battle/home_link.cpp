@@ -5,6 +5,7 @@
 #include "home/navigation/bottom_navigation_bar.h"
 #include "home/notices/plain_notices.h"
 #include "home/rewards/reward_offers.h"
+#include "home/shop/shop_panel.h"
 #include "home/tutorial/guide_controller.h"
 
 namespace tg::home_link {
@@ -21,7 +22,9 @@ void ShowFightPage() { BottomNavigationBar::Instance().ShowFightPage(); }
 
 void HideBottomBar() { BottomNavigationBar::Instance().HideBar(); }
 
-void OfferProp(PropType) {}
+void OfferProp(PropType type) {
+  if (auto* shop = UIManager::Instance().OpenPanel<ShopPanel>(ShopPage::道具页)) shop->SetGuideProp(type);
+}
 
 bool BombGuideDone() { return GuideController::GetGuideState(GuideType::使用炸弹) != 0; }
 

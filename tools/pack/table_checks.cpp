@@ -9,6 +9,7 @@
 #include "data/global_excel_data.h"
 #include "data/tables/table_file.h"
 #include "engine/assets/builtin.h"
+#include "home/wheel/wheel_rules.h"
 
 namespace tg {
 namespace {
@@ -137,7 +138,22 @@ void CheckRow(const RowCheck& check, const TaskConfigExcelItem& row) {
   check.Reward(row.RewardType);
 }
 
-void CheckRow(const RowCheck& check, const TurntableConfigExcelItem& row) { check.Reward(row.RewardType); }
+void CheckRow(const RowCheck& check, const TurntableConfigExcelItem& row) {
+  check.Expect(FitsOnWheel({RewardType{row.RewardType}, row.RewardCount}), "the wheel cannot show this reward");
+  check.Expect(row.Probability >= 0, "the share is negative");
+}
+
+void CheckWheel(const RowCheck& check) {
+  const auto& rows = GlobalExcelData::GetTurntableConfig();
+  check.Expect(rows.size() == kWheelSegments, fmt::format("the wheel has {} segments", kWheelSegments));
+  float shares = 0;
+  for (int segment = 1; segment <= kWheelSegments; ++segment) {
+    const auto* row = rows.Find(segment);
+    check.Exists(row, "row for segment", segment);
+    if (row) shares += row->Probability;
+  }
+  check.Expect(std::abs(shares - 1) < 0.001f, fmt::format("the shares add up to {}, not to 1", shares));
+}
 
 void CheckRow(const RowCheck& check, const SignConfigExcelItem& row) {
   for (const int type : {row.Reward1Type, row.Reward2Type, row.Reward3Type, row.Reward4Type}) check.Reward(type);
@@ -192,6 +208,7 @@ void CheckLimits(const RowCheck& check) {
 void CheckTables(const ReferenceCheck& check) {
   GameConstant::SetDefaultValue();
   CheckLimits({check, "content/sheets/GlobalConfig.csv"});
+  CheckWheel({check, "content/sheets/TurntableConfig.csv"});
   CheckRows<LevelConfigExcelData, MonsterConfigExcelData, HeroConfigExcelData, BulletConfigExcelData,
             ShopLensorConfigExcelData, TalentConfigExcelData, TaskConfigExcelData, TurntableConfigExcelData,
             SignConfigExcelData, RewardPackConfigExcelData, PassesGrowConfigExcelData, PassesSeasonConfigExcelData>(

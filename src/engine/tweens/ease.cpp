@@ -42,6 +42,7 @@ float Eased(Ease ease, float t) {
     case Ease::InOutQuad: return InOut(InQuad, t);
     case Ease::InCubic: return InCubic(t);
     case Ease::OutCubic: return Out(InCubic, t);
+    case Ease::InOutCubic: return InOut(InCubic, t);
     case Ease::InQuart: return InQuart(t);
     case Ease::OutQuart: return Out(InQuart, t);
     case Ease::InExpo: return InExpo(t);

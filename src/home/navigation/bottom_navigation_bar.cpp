@@ -13,6 +13,7 @@
 #include "home/navigation/red_points.h"
 #include "home/notices/plain_notices.h"
 #include "home/page/home_panel.h"
+#include "home/store/store_panel.h"
 #include "services/analytics/analytics_controller.h"
 
 namespace tg {
@@ -27,8 +28,8 @@ void SwitchTo(const std::type_info* page) {
   UIManager& panels = UIManager::Instance();
   // A level can be left before the home page has slid out of its way. That page is as good as closed.
   if (auto* home = panels.GetShowingPanel<HomePanel>(); home && home->IsLeaving()) home->Close();
-  // PENDING: TalentPanel first, StorePanel and UIPassesPanel last.
-  for (const std::type_info* other : {&typeid(UISpecialLevelPanel), &typeid(HomePanel)}) {
+  // PENDING: TalentPanel first, UIPassesPanel last.
+  for (const std::type_info* other : {&typeid(UISpecialLevelPanel), &typeid(HomePanel), &typeid(StorePanel)}) {
     if (!page || *other != *page) panels.ClosePanel(*other);
   }
   if (page && !panels.GetShowingPanel(*page)) panels.OpenPanel(*page);
@@ -118,6 +119,6 @@ void BottomNavigationBar::ShowSpecialLevelPage() {
 }
 void BottomNavigationBar::ShowFightPage() { Select(*fightButton, "合成页", &typeid(HomePanel)); }
 void BottomNavigationBar::ShowPassportPage() { Select(*passportButton, "通行证", nullptr); }
-void BottomNavigationBar::ShowStorePage() { Select(*storeButton, "内购", nullptr); }
+void BottomNavigationBar::ShowStorePage() { Select(*storeButton, "内购", &typeid(StorePanel)); }
 
 }  // namespace tg

@@ -21,6 +21,7 @@
 #include "home/notices/speed_up_panel.h"
 #include "home/rewards/reward_controller.h"
 #include "home/rewards/reward_offers.h"
+#include "home/shop/shop_panel.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_controller.h"
 
@@ -125,9 +126,7 @@ void HomePanel::CloseWithAnimation() {
   GameManager::Instance().ExitHomePage();
 }
 
-void HomePanel::OnClickShopButton() {
-  // PENDING: open ShopPanel with ShopPage::角色页.
-}
+void HomePanel::OnClickShopButton() { UIManager::Instance().OpenPanel<ShopPanel>(ShopPage::角色页); }
 
 void HomePanel::OnClickSpeedUpButton() { UIManager::Instance().OpenPanel<SpeedUpPanel>(); }
 

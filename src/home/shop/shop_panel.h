@@ -27,6 +27,7 @@ class ShopPanel final : public PanelBase {
   void ShowPropPage();
   void SelectTab(ShopPage page);
   void ShowList(ShopPage page);
+  void HideTabs();
   void InitRoleItems();
   void InitPropItems();
 

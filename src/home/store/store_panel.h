@@ -26,7 +26,7 @@ class StorePanel final : public PanelBase {
   Routine ShowIcons();
 
   Handle<ScrollView> scrollView;
-  Handle<Object> turntableButton, freeButton;
+  Handle<Object> turntableButton, freeButton, claimedNote;
   std::vector<Handle<Object>> obj_AnimArr;
 };
 
