@@ -1,8 +1,11 @@
 #include "battle/home_link.h"
 
 #include "core/panels/ui_manager.h"
+#include "home/air_drops/air_drop.h"
 #include "home/loading/loading_panel.h"
 #include "home/navigation/bottom_navigation_bar.h"
+#include "home/navigation/currency_bars.h"
+#include "home/notices/hero_info_panel.h"
 #include "home/notices/plain_notices.h"
 #include "home/rewards/reward_offers.h"
 #include "home/shop/shop_panel.h"
@@ -41,5 +44,15 @@ void CompleteFirstLevelGuides() {
 Completion PresentRewards(std::vector<RewardData> rewards) { return ShowRewards(std::move(rewards)); }
 
 void ShowLevelLimitNotice() { UIManager::Instance().OpenPanel<LevelLimitPanel>(); }
+
+void ShowHeroInfo() { UIManager::Instance().OpenPanel<HeroInfoPanel>(); }
+
+void ShowLanding(RewardType currency, const BigInt& count) {
+  const UIManager& ui = UIManager::Instance();
+  if (currency == RewardType::金币) ui.CoinRoot().Require<CoinRoot>().SpawnCoinFlyText(count);
+  if (currency == RewardType::钻石) ui.DiamondRoot().Require<DiamondRoot>().SpawnDiamondFlyText(count);
+}
+
+void StartAirDrop(Object& crate) { crate.Require<AirDropBase>().Init(); }
 
 }  // namespace tg::home_link

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/values/big_int.h"
 #include "data/reward_data.h"
 #include "engine/routines/completion.h"
 
@@ -28,5 +29,10 @@ void CompleteFirstLevelGuides();
 // Opens the reward popup, which grants them when they are claimed. It completes inside the popup's close.
 Completion PresentRewards(std::vector<RewardData> rewards);
 void ShowLevelLimitNotice();
+void ShowHeroInfo();
+
+// Shows on its bar that an amount of coins or diamonds has landed.
+void ShowLanding(RewardType currency, const BigInt& count);
+void StartAirDrop(Object& crate);
 
 }  // namespace tg::home_link

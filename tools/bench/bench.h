@@ -30,6 +30,7 @@ class Timings {
 };
 
 // The scenes, one to a file. main.cpp gives each its name.
+Figures BenchBattle();
 Figures BenchSprites();
 
 }  // namespace tg

@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv) {
   const std::map<std::string, tg::Figures (*)()> scenes = {
+      {"battle", tg::BenchBattle},
       {"sprites", tg::BenchSprites},
   };
 

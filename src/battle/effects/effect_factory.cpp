@@ -4,6 +4,7 @@
 #include "battle/effects/floating_texts.h"
 #include "battle/effects/fly_items.h"
 #include "battle/effects/particle_auto_recycle.h"
+#include "battle/home_link.h"
 #include "battle/units/bullet.h"
 #include "battle/units/combat_rules.h"
 #include "core/panels/ui_manager.h"
@@ -13,7 +14,6 @@
 #include "data/global_excel_data.h"
 #include "engine/particles/particle_system.h"
 #include "engine/particles/trail.h"
-#include "home/air_drops/air_drop.h"
 
 namespace tg {
 namespace {
@@ -136,7 +136,7 @@ void EffectFactory::SpawnBuyEffect(Vec2 localPosition, Object& parent) {
 }
 
 void EffectFactory::SpawnAirDrop(bool isBig, Object& parent) {
-  Place(ResourceLoader::LoadItem(isBig ? "BigAirDrop" : "SmallAirDrop"), parent, {}).Require<AirDropBase>().Init();
+  home_link::StartAirDrop(Place(ResourceLoader::LoadItem(isBig ? "BigAirDrop" : "SmallAirDrop"), parent, {}));
 }
 
 }  // namespace tg

@@ -1,6 +1,7 @@
 #include "battle/effects/fly_items.h"
 
 #include "battle/director/game_manager.h"
+#include "battle/home_link.h"
 #include "core/events/event_center.h"
 #include "core/events/game_event.h"
 #include "core/panels/ui_manager.h"
@@ -13,7 +14,6 @@
 #include "engine/run/random.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/image.h"
-#include "home/navigation/currency_bars.h"
 
 namespace tg {
 namespace {
@@ -70,14 +70,11 @@ void FlyItem::Fly() {
 }
 
 void FlyItem::Arrive() {
-  const UIManager& ui = UIManager::Instance();
-  if (rewardCount != 0 && rewardType == RewardType::钻石) {
-    LocalData::AddDiamondCount(rewardCount.ToInt());
-    ui.DiamondRoot().Require<DiamondRoot>().SpawnDiamondFlyText(rewardCount);
-  } else if (rewardCount != 0 && rewardType == RewardType::金币) {
-    LocalData::AddCoinCount(rewardCount);
-    if (isGaming) GameManager::Instance().AddGamingCoin(rewardCount);
-    ui.CoinRoot().Require<CoinRoot>().SpawnCoinFlyText(rewardCount);
+  if (rewardCount != 0) {
+    if (rewardType == RewardType::钻石) LocalData::AddDiamondCount(rewardCount.ToInt());
+    if (rewardType == RewardType::金币) LocalData::AddCoinCount(rewardCount);
+    if (rewardType == RewardType::金币 && isGaming) GameManager::Instance().AddGamingCoin(rewardCount);
+    home_link::ShowLanding(rewardType, rewardCount);
   }
   AudioManager::Play(AudioName::增加金币);
   PoolManager::Instance().Despawn(Self());

@@ -6,6 +6,7 @@
 #include "battle/controls/tip_bubble.h"
 #include "battle/director/game_manager.h"
 #include "battle/effects/effect_factory.h"
+#include "battle/home_link.h"
 #include "battle/panels/fail_panel.h"
 #include "battle/units/combat_rules.h"
 #include "core/events/event_center.h"
@@ -24,7 +25,6 @@
 #include "engine/tweens/tweens.h"
 #include "engine/widgets/bars.h"
 #include "engine/widgets/feedback_player.h"
-#include "home/notices/hero_info_panel.h"
 #include "services/analytics/analytics_controller.h"
 
 namespace tg {
@@ -198,7 +198,7 @@ void Hero::Dead() {
 void Hero::OnDeadAnimationPlayCompleted() { UIManager::Instance().OpenPanel<FailPanel>(); }
 
 void Hero::OnTapped() {
-  if (GameManager::Instance().state == GameState::主界面) UIManager::Instance().OpenPanel<HeroInfoPanel>();
+  if (GameManager::Instance().state == GameState::主界面) home_link::ShowHeroInfo();
 }
 
 }  // namespace tg
