@@ -5,6 +5,7 @@
 #include <charconv>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "engine/prefs/prefs.h"
 #include "playtest/sight.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr double kDefaultPatience = 30;
 // How long input waits for a control that is still sliding or popping in.
 constexpr double kSecondsToSettle = 3;
+constexpr float kStillPixels = 4;  // In one frame.
 
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
@@ -61,10 +63,18 @@ Object& Visible(Player& player, const std::string& path) {
   return *found.front();
 }
 
-// A control that stays covered is handed back all the same, for the player to say what covers it.
+// Waits until the control is within reach and nearly still, or it would slip away between the press and the release.
+// One that stays covered is handed back all the same, for the player to say what covers it.
 Object& Control(Player& player, const std::string& path) {
-  return player.WaitUntil([&] { return FindReachable(path); }, kSecondsToSettle) ? *FindReachable(path)
-                                                                                 : Visible(player, path);
+  std::optional<Vec2> before;
+  const auto settled = [&] {
+    const Object* control = FindReachable(path);
+    const std::optional<Vec2> last = std::exchange(before, control ? ReachPoint(*control) : std::nullopt);
+    return last && before && Distance(*last, *before) < kStillPixels;
+  };
+  player.WaitUntil(settled, kSecondsToSettle);
+  Object* control = FindReachable(path);
+  return control ? *control : Visible(player, path);
 }
 
 void Set(Player&, Line& line) {

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "battle/director/game_manager.h"
+#include "core/panels/ui_manager.h"
+#include "data/local_data.h"
+#include "engine/run/time.h"
+#include "engine/ui/image.h"
+#include "home/board/merge_manager.h"
+#include "home/board/merge_root.h"
+#include "home/board/slot_touch.h"
+#include "home/navigation/bottom_navigation_bar.h"
+#include "home/page/home_panel.h"
+#include "home/rewards/reward_offers.h"
+#include "home/rewards/reward_panel.h"
+#include "playtest/script.h"
+#include "support/content.h"
+
+namespace tg {
+namespace {
+
+// The home page of a player past the tutorial, with no popup due.
+class HomePage : public testing::Test {
+ protected:
+  HomePage() {
+    PlayScript(player, R"(set GameLevel 6
+set MergeLevel 6
+set LastSignDate "2025-3-9"
+set LastOnLineTime "9999999999"
+set DiamondCount 0
+set SlotItemLevels "2,2,0,0,0,0,0,0,0,0,0,0"
+until-gone LoadingPanel)");
+  }
+
+  static MergeRoot& Board() { return *MergeManager::Instance().mergeRoot; }
+  static Object& Slot(int index) { return Board().mergeSlots[index]->Self(); }
+  static HomePanel* Page() { return UIManager::Instance().GetShowingPanel<HomePanel>(); }
+  static std::vector<RewardData> Diamonds(int count) { return {{RewardType::钻石, count}}; }
+
+  Player player{WithContent()};
+};
+
+TEST_F(HomePage, ADragThatIsCutShortKeepsEveryUnit) {
+  const std::pair<const char*, Callback> interruptions[] = {
+      {"focus lost",
+       [this] {
+         tg::Run::Current().SetFocused(false);
+         player.Step();
+         tg::Run::Current().SetFocused(true);
+       }},
+      {"popup opened",
+       [this] {
+         OfferCoinsForVideo("test");
+         player.Step();
+         UIManager::Instance().ClosePanel<RewardPanel>();
+       }},
+      {"page closed",
+       [] {
+         Page()->Close();
+         UIManager::Instance().OpenPanel<HomePanel>();
+       }},
+  };
+  const std::vector<int> before = LocalData::GetSlotItemLevels();
+  for (const auto& [name, interrupt] : interruptions) {
+    SCOPED_TRACE(name);
+    player.Hold(Slot(0));
+    player.MoveTo(Slot(1).Position(), 5);
+    ASSERT_EQ(MergeManager::Instance().moveSlotIndex, 0);
+    interrupt();
+    player.Step();
+    EXPECT_EQ(MergeManager::Instance().moveSlotIndex, -1);
+    player.Release();
+    EXPECT_EQ(LocalData::GetSlotItemLevels(), before);
+    EXPECT_EQ(Board().itemImages[0]->Alpha(), 1);
+    EXPECT_FALSE(Board().moveItemImage->sprite);
+  }
+}
+
+TEST_F(HomePage, ASaleFetchesTheFirstPriceHoweverManyWereBought) {
+  const BigInt firstPrice = MergeManager::Instance().GetCoinBuyPriceByLevel(2), coins = LocalData::CoinCount();
+  LocalData::SetLevelBuyCount(2, 30);
+  Time::SetScale(0);  // No income meanwhile.
+  player.Drag(Slot(0), *Board().trashIcon);
+  EXPECT_EQ(LocalData::CoinCount(), coins + firstPrice);
+}
+
+TEST_F(HomePage, EachClaimableListIsGrantedOnceWhenPopupsPileUp) {
+  ShowRewards(Diamonds(1));
+  OfferForVideo(Diamonds(10), "61", "test");
+  ShowRewards(Diamonds(100));
+  ShowRewards(Diamonds(1000));
+  PlayScript(player, "wait 1\nrestart\nuntil-gone LoadingPanel\nexpect-saved DiamondCount 1101");
+  ShowRewards(Diamonds(10000));
+  OfferForVideo(Diamonds(10), "61", "test");
+  PlayScript(player, "wait 1\nrestart\nuntil-gone LoadingPanel\nexpect-saved DiamondCount 11101");
+}
+
+Routine ShowOneAfterAnother(std::vector<RewardData> rewards) {
+  co_await ShowRewards(rewards);
+  ShowRewards(rewards);
+}
+
+TEST_F(HomePage, APopupOpenedFromTheCloseOfAnotherIsShown) {
+  Launch(WholeRun(), ShowOneAfterAnother(Diamonds(1)));
+  PlayScript(player, R"(tap RewardPanel/ReceiveButton
+wait 1
+expect-saved DiamondCount 1
+tap RewardPanel/ReceiveButton
+expect-saved DiamondCount 2
+expect-saved LostRewardDatas "")");
+}
+
+TEST_F(HomePage, LeavingALevelWhileThePageStillSlidesOutComesHome) {
+  Page()->StartGame();
+  player.Step(5);
+  GameManager::Instance().GoToHome();
+  player.Wait(1);
+  ASSERT_TRUE(Page());
+  PlayScript(player, "drag MergeSlotRoot/Slot0 MergeSlotRoot/Slot1\nexpect MergeItemLevelTextRoot/Slot1 3");
+}
+
+TEST_F(HomePage, TheBarOpensNothingWhileAwayAndNoLockedTabAsItReturns) {
+  Object& bar = BottomNavigationBar::Instance().Self();
+  const auto tap = [&](const char* tab) {
+    player.Press(Vec2(bar.Child(tab).Position()) + Vec2(0, 140));
+    player.Release();
+    return bar.Child(tab).Child("Selected").Active();
+  };
+  Page()->StartGame();
+  EXPECT_FALSE(tap("StoreButton"));
+  player.Wait(1);
+  GameManager::Instance().GoToHome();
+  EXPECT_FALSE(tap("TalentButton"));
+  EXPECT_FALSE(tap("PassportButton"));
+  EXPECT_TRUE(tap("StoreButton"));
+}
+
+}  // namespace
+}  // namespace tg
