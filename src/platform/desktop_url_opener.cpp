@@ -1,0 +1,35 @@
+#include "platform/desktop_url_opener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "engine/run/log.h"
+
+namespace tg {
+
+bool DesktopUrlOpener::Open(const std::string& url) {
+  if (!IsWebAddress(url)) return false;
+  std::erase_if(children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+
+  // A browser that outlives the game must not inherit its files, the lock on the data folder least of all.
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+  std::string address = url;
+  char* const arguments[] = {program.data(), address.data(), nullptr};
+  pid_t child = 0;
+  const int error = posix_spawnp(&child, program.c_str(), &files, nullptr, arguments, environ);
+  posix_spawn_file_actions_destroy(&files);
+
+  if (error != 0) {
+    Log::Warning("Cannot start {}: {}", program, std::strerror(error));
+    return false;
+  }
+  children.push_back(child);
+  return true;
+}
+
+}  // namespace tg

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <vector>
+
+#include "engine/bridge/url_opener.h"
+
+namespace tg {
+
+// Hands a web address, and nothing else, to the desktop's opener as its one argument. No shell is involved, and the
+// game does not wait for the browser.
+class DesktopUrlOpener final : public UrlOpener {
+ public:
+  explicit DesktopUrlOpener(std::string program = "xdg-open") : program(std::move(program)) {}
+
+  bool Open(const std::string& url) override;
+
+ private:
+  std::string program;
+  std::vector<pid_t> children;
+};
+
+}  // namespace tg
