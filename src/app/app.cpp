@@ -9,7 +9,11 @@
 #include "data/game_constant.h"
 #include "engine/prefs/prefs.h"
 #include "engine/run/log.h"
+#include "core/panels/ui_manager.h"
+#include "engine/bridge/device_info.h"
+#include "platform/stand_ins/stand_ins.h"
 #include "platform/system.h"
+#include "services/native/device_utils.h"
 
 namespace tg {
 namespace {
@@ -22,16 +26,6 @@ RunSetup WithContent(RunSetup setup) {
   return setup;
 }
 
-// Some messages are wrapped in <color=...> for the debug console.
-std::string WithoutColorTags(std::string message) {
-  for (const char* tag : {"<color=", "</color"}) {
-    for (std::size_t at; (at = message.find(tag)) != message.npos;) {
-      message.erase(at, std::min(message.find('>', at), message.size()) + 1 - at);
-    }
-  }
-  return message;
-}
-
 }  // namespace
 
 App::App(RunSetup setup, Settings settings) : settings(std::move(settings)), run(WithContent(std::move(setup))) {
@@ -41,6 +35,10 @@ App::App(RunSetup setup, Settings settings) : settings(std::move(settings)), run
                             .haveAd = this->settings.haveAd,
                             .seasonStart = std::chrono::local_days(this->settings.seasonStart)};
   Provide<GameFacts>(std::make_shared<AppFacts>());
+  ServiceSettings::Current() = this->settings.services;
+  DeviceInfo::Current().online = this->settings.online;
+  ProvideStandIns();
+  RunLocal<DeviceShape>().isTablet = DeviceUtils::GetIsTablet();
   RegisterComponents();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/canvas.h"
 #include "platform/audio/sdl_audio_device.h"
+#include "platform/stand_ins/stand_ins.h"
 #include "platform/system.h"
 #include "platform/window/game_window.h"
 
@@ -37,6 +38,7 @@ void Play(const Options& options) {
   Prefs::Open();  // A second copy is refused before it has shown a window.
   GameWindow window(windowSize);
   Provide<AudioDevice>(OpenAudioDevice());
+  UseThisMachine();
   app.Start();
   window.Play();
 }

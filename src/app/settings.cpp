@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 #include "engine/base/yaml.h"
 
@@ -50,6 +51,19 @@ void ReadDate(const Value* value, std::chrono::year_month_day& target) {
   if (!read || !target.ok() || year < 1970) Refuse(*value, "a date such as 2024-02-27");
 }
 
+// No message may quote an id, since ids are secrets.
+void ReadIds(const Value* ids, ServiceSettings& services) {
+  if (!ids || ids->kind == Value::Kind::Null) return;
+  if (ids->kind != Value::Kind::Map) ids->Fail("'ids' must be a map");
+  std::map<std::string_view, std::string*> targets{{"RevenueAppId", &services.revenueAppId},
+                                                   {"RevenueAppKey", &services.revenueAppKey}};
+  for (const auto& [name, field] : SDKIdSet::Fields()) targets[name] = &(services.ids.*field);
+  for (const Value& id : ids->items) {
+    if (!targets.contains(id.key)) id.Fail("there is no id '" + id.key + "'");
+    *targets[id.key] = TextOf(id);
+  }
+}
+
 }  // namespace
 
 Settings Settings::From(const Value& root) {
@@ -61,15 +75,12 @@ Settings Settings::From(const Value& root) {
   ReadChoice(Section(all.Find("device"), {"online"}).Find("online"), "true", "false", settings.online);
 
   const Value& servers = Section(all.Find("servers"), {"config", "events", "test_events", "privacy_policy"});
-  ReadAddress(servers.Find("config"), settings.servers.config);
-  ReadAddress(servers.Find("events"), settings.servers.events);
-  ReadAddress(servers.Find("test_events"), settings.servers.testEvents);
-  ReadAddress(servers.Find("privacy_policy"), settings.servers.privacyPolicy);
+  ReadAddress(servers.Find("config"), settings.services.servers.config);
+  ReadAddress(servers.Find("events"), settings.services.servers.events);
+  ReadAddress(servers.Find("test_events"), settings.services.servers.testEvents);
+  ReadAddress(servers.Find("privacy_policy"), settings.services.servers.privacyPolicy);
 
-  const Value& ids =
-      Section(all.Find("ids"), {"ProjectId", "BuglyId", "AfDevKey", "AfAppId", "ParloId", "TpAppId", "TpRewardVideoId",
-                                "TpInsertId", "TpBannerId", "TpSpId", "TpAdmobAppID"});
-  for (const Value& id : ids.items) settings.ids[id.key] = TextOf(id);
+  ReadIds(all.Find("ids"), settings.services);
   return settings;
 }
 

@@ -1,20 +1,15 @@
 #pragma once
 
 #include <chrono>
-#include <map>
 #include <string>
 
 #include "engine/base/value.h"
+#include "services/startup/service_settings.h"
 
 namespace tg {
 
 // What settings.yaml can say. Every key is optional; docs/platform.md lists them.
 struct Settings {
-  // Base addresses. One that is empty is never contacted.
-  struct Servers {
-    std::string config, events, testEvents, privacyPolicy;
-  };
-
   // All three throw a ContentError that names the file, the line and the key of whatever they do not understand.
   static Settings From(const Value& root);
   static Settings Read(const std::string& path);
@@ -23,8 +18,7 @@ struct Settings {
 
   bool debug = false;  // run_mode
   bool haveAd = true;
-  Servers servers;
-  std::map<std::string, std::string> ids;  // Fields of the id set, by name, that replace the built-in ones.
+  ServiceSettings services;  // servers and ids
   bool online = true;
   std::chrono::year_month_day seasonStart = std::chrono::year(2024) / 2 / 27;
 };

@@ -18,9 +18,9 @@ season_start: 2025-03-09
 )"));
   EXPECT_TRUE(settings.debug);
   EXPECT_FALSE(settings.haveAd || settings.online);
-  EXPECT_EQ(settings.servers.config + settings.servers.events + settings.servers.testEvents,
+  EXPECT_EQ(settings.services.servers.config + settings.services.servers.events + settings.services.servers.testEvents,
             "http://ahttp://bhttps://c");
-  EXPECT_EQ(settings.ids.at("ProjectId"), "abc");
+  EXPECT_EQ(settings.services.ids.ProjectId, "abc");
   EXPECT_TRUE(settings.seasonStart == std::chrono::year(2025) / 3 / 9);
   EXPECT_FALSE(Settings::From(ParseYaml("")).debug);
 }

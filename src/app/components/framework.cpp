@@ -11,6 +11,8 @@
 #include "core/values/spine_utils.h"
 #include "data/config/game_config.h"
 #include "engine/scene/registry.h"
+#include "platform/debug_console.h"
+#include "platform/stand_ins/ad_card.h"
 #include "services/ads/ad_placeholders.h"
 #include "services/debug/sdk_debug_manager.h"
 #include "services/startup/sdk_manager.h"
@@ -35,6 +37,8 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
   registry.Add<SDKDebugManager>("SDKDebugManager");
   registry.Add<TestBanner>("TestBanner");
   registry.Add<TestInsertAdPanel>("TestInsertAdPanel");
+  registry.Add<AdCard>("AdCard");
+  registry.Add<DebugConsole>("DebugConsole");
 }
 
 }  // namespace tg

@@ -24,4 +24,13 @@ void Log::Format(LogLevel level, fmt::string_view format, fmt::format_args args)
   }
 }
 
+std::string WithoutColorTags(std::string message) {
+  for (const char* tag : {"<color=", "</color"}) {
+    for (std::size_t at; (at = message.find(tag)) != message.npos;) {
+      message.erase(at, std::min(message.find('>', at), message.size()) + 1 - at);
+    }
+  }
+  return message;
+}
+
 }  // namespace tg

@@ -35,6 +35,9 @@ class Log {
   static void Format(LogLevel level, fmt::string_view format, fmt::format_args args);
 };
 
+// Some messages are wrapped in <color=...>, which is of no use to a reader of plain text.
+std::string WithoutColorTags(std::string message);
+
 // Runs a step or a callback. An exception out of it is logged as an error, and the frame goes on.
 template <class Work>
 void Guarded(Work&& work) {

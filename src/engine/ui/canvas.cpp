@@ -26,12 +26,16 @@ void Canvas::Bind(Binder& bind) {
   }
 }
 
-void CanvasScaler::Bind(Binder& bind) { bind.Field("match", match); }
+void CanvasScaler::Bind(Binder& bind) {
+  bind.Field("match", match);
+  bind.Field("fit", fit);
+}
 
 void CanvasScaler::OnCreate() {
   Self().MarkInterfaceRoot();
   AddInterfaceRoot(Self());
-  SetMatch(match);
+  const Vec2 ratio = ScreenSize() / kReferenceSize;
+  SetMatch(fit ? ratio.y < ratio.x : match);
 }
 
 void CanvasScaler::SetMatch(float value) {

@@ -30,6 +30,7 @@ class CanvasScaler final : public Component {
   void OnCreate() override;
 
   float match = 0;
+  bool fit = false;  // Picks the match at which all of the reference size is on the screen.
 };
 
 // Fades its object and all below it as one.
