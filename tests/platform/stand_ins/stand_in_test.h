@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/components.h"
+#include "core/panels/toast.h"
+#include "core/resources/resource_loader_config.h"
+#include "data/config/game_config.h"
+#include "data/config/run_options.h"
+#include "data/game_facts.h"
+#include "platform/stand_ins/stand_ins.h"
+#include "support/content.h"
+#include "support/gestures.h"
+#include "support/run_test.h"
+#include "support/temp_folder.h"
+
+namespace tg {
+
+// The services on their stand-ins, in a data folder, without the rest of the game.
+class StandInTest : protected TempFolder, public RunTest {
+ protected:
+  struct Facts : GameFacts {
+    int CurrentLevel() const override { return level; }
+    int level = 2;
+  };
+
+  // A new run, up to the moment before the services start.
+  void Prepare(RunSetup setup = {}) {
+    setup.dataDir = path;
+    Restart(WithContent(std::move(setup)));
+    RegisterComponents();
+    ResourceLoaderConfig::Instance().IsEditorLoadAsset = false;
+    Provide<GameFacts>(facts);
+    ProvideStandIns();
+    MakeCanvas().Add<ToastManager>();
+  }
+  static void StartServices() { GameConfig::Instance(); }
+
+  std::string JournalPath() const { return path + "/analytics.jsonl"; }
+  // The journal's lines since the last call.
+  std::vector<nlohmann::ordered_json> TakeJournal() {
+    std::vector<nlohmann::ordered_json> lines;
+    std::ifstream file(JournalPath());
+    file.seekg(journalRead);
+    for (std::string line; std::getline(file, line); journalRead += line.size() + 1) {
+      lines.push_back(nlohmann::ordered_json::parse(line));
+    }
+    return lines;
+  }
+
+  std::shared_ptr<Facts> facts = std::make_shared<Facts>();
+
+ private:
+  std::streamoff journalRead = 0;
+};
+
+}  // namespace tg
