@@ -18,7 +18,8 @@ TEST_F(DesktopUrlOpenerTest, OnlyWebAddressesReachTheBrowserAndNoShellReadsThem)
   std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
   DesktopUrlOpener opener(browser);
 
-  for (const char* refused : {"", "file:///etc/passwd", "--help", "javascript:1", "https://", "https://a b", "http://a\n"}) {
+  for (const char* refused :
+       {"", "file:///etc/passwd", "--help", "javascript:1", "https://", "https://a b", "http://a\n"}) {
     EXPECT_FALSE(opener.Open(refused)) << refused;
   }
   const std::string url = "https://example.org/?a=$(id)&b='`id`';";

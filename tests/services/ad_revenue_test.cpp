@@ -10,7 +10,7 @@ namespace {
 using testing::StartsWith;
 
 TEST(AdPrice, IsReadHoweverItIsSpelled) {
-  const std::pair<ParamValue, float> cases[] = {{"$1,5", 1.5f}, {" 2e1 ", 20}, {"(3)", -3}, {"4-", -4},  {2.5, 2.5f},
+  const std::pair<ParamValue, float> cases[] = {{"$1,5", 1.5f}, {" 2e1 ", 20}, {"(3)", -3}, {"4-", -4},     {2.5, 2.5f},
                                                 {7, 7},         {{}, 0},       {"nan", 0},  {"1,000.5", 0}, {"", 0}};
   for (const auto& [value, price] : cases) EXPECT_EQ(ObjectToFloat(value), price) << ParamText(value);
 }
@@ -19,7 +19,9 @@ using AdRevenueTest = ServiceTest;
 
 TEST_F(AdRevenueTest, PlausiblePricesAreReportedAndAddUpToCents) {
   struct Sdk : MobileAnalyticsSdk {
-    void LogEvent(const std::string& name, const Params& params) override { events.push_back(name + " " + ToJson(params)); }
+    void LogEvent(const std::string& name, const Params& params) override {
+      events.push_back(name + " " + ToJson(params));
+    }
     std::vector<std::string> events;
   };
   const auto sdk = std::make_shared<Sdk>();

@@ -67,7 +67,8 @@ TEST_F(AnalyticsTest, EventsKeepTheOrderOfTheirParametersAndEndWithTheAges) {
   ASSERT_THAT(sent, ElementsAre(StartsWith("app_open")));
   sent.clear();
 
-  const LevelReport report{.level = 3, .mergeLevel = 5, .reviveCount = 1, .propUses = {6, 7, 8, 9}, .duration = 40, .speedUpTime = 12};
+  const LevelReport report{
+      .level = 3, .mergeLevel = 5, .reviveCount = 1, .propUses = {6, 7, 8, 9}, .duration = 40, .speedUpTime = 12};
   const std::string effort = R"("comat_effectiveness":5,"model_level_param1":6,"model_level_param2":7,)"
                              R"("model_level_param3":8,"model_level_param4":9,"collision_cnt":12,)";
   AnalyticsController::UploadLevelStartEvent(3, 5, 20);
@@ -78,13 +79,16 @@ TEST_F(AnalyticsTest, EventsKeepTheOrderOfTheirParametersAndEndWithTheAges) {
   AnalyticsController::Event("odd", std::vector<ParamValue>{"key"});
   AnalyticsController::Event("even", std::vector<ParamValue>{1, true});
   EXPECT_TRUE(TakeLog("[BuriedPoint]"));
-  EXPECT_THAT(sent, ElementsAre(
-      StartsWith(R"(game_start {"mode_level":3,"activity_param1":"首次","comat_effectiveness":5,"_duration":20,)"),
-      StartsWith(R"(game_start {"mode_level":3,"activity_param1":"其他",)"),
-      StartsWith(R"(game_fail {"mode_level":3,"_duration":40,"mode_level_star":2,)" + effort + R"("mode_maxnum":1,)"),
-      StartsWith(R"(game_complete {"mode_level":3,"_duration":40,"_active_duration":0,)" + effort +
-                 R"("activity_param1":"一次通过","mode_maxnum":1,)"),
-      StartsWith(R"(app_home {"_duration":2,)"), R"(even {"1":true,"_day":1,"user_day":1,"user_24h":1})"));
+  EXPECT_THAT(
+      sent,
+      ElementsAre(
+          StartsWith(R"(game_start {"mode_level":3,"activity_param1":"首次","comat_effectiveness":5,"_duration":20,)"),
+          StartsWith(R"(game_start {"mode_level":3,"activity_param1":"其他",)"),
+          StartsWith(R"(game_fail {"mode_level":3,"_duration":40,"mode_level_star":2,)" + effort +
+                     R"("mode_maxnum":1,)"),
+          StartsWith(R"(game_complete {"mode_level":3,"_duration":40,"_active_duration":0,)" + effort +
+                     R"("activity_param1":"一次通过","mode_maxnum":1,)"),
+          StartsWith(R"(app_home {"_duration":2,)"), R"(even {"1":true,"_day":1,"user_day":1,"user_24h":1})"));
 }
 
 TEST_F(AnalyticsTest, PlayTimeIsReportedEveryTwentySecondsAndWhenTheFocusGoes) {
@@ -96,9 +100,10 @@ TEST_F(AnalyticsTest, PlayTimeIsReportedEveryTwentySecondsAndWhenTheFocusGoes) {
   Time::SetScale(0);
   Wait(30);
   CurrentRun().SetFocused(true);
-  EXPECT_THAT(sent, ElementsAre(StartsWith(R"(app_run {"_duration":20,)"), StartsWith(R"(app_run {"_duration":7,)"),
-                                StartsWith(R"(app_background {"mode_name":"back","mode_level":7,"mode_level_progress":0,)"),
-                                testing::ContainsRegex(R"("background_duration":(29999|3000[01]),)")));
+  EXPECT_THAT(sent,
+              ElementsAre(StartsWith(R"(app_run {"_duration":20,)"), StartsWith(R"(app_run {"_duration":7,)"),
+                          StartsWith(R"(app_background {"mode_name":"back","mode_level":7,"mode_level_progress":0,)"),
+                          testing::ContainsRegex(R"("background_duration":(29999|3000[01]),)")));
   EXPECT_EQ(SDKLocalData::TotalOnLineTime(), 27);
 }
 

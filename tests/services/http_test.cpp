@@ -1,9 +1,7 @@
 #include <httplib.h>
 #include <openssl/evp.h>
 
-
 #include <future>
-
 
 #include "data/config/current_bundle_version.h"
 #include "services/ads/ads_controller.h"
@@ -37,6 +35,7 @@ class LoopbackServer {
       response.set_content(answer.body, "application/json");
     };
     server.Get(".*", handle).Post(".*", handle);
+    server.set_keep_alive_max_count(1);  // Or stopping would wait for the idle connection.
     address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
     thread = std::jthread([this] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();
@@ -140,7 +139,8 @@ TEST_F(HttpTest, TheOnlineConfigurationSwitchesInterstitialsOnlyWhenItIsSound) {
       {{{200, R"({"code":"200","data":[{"configKey":"note","configValue":"\"a\" \\ \u0022"},
                  {"configKey":"interstitial_ad_switch","configValue":"1"},
                  {"configKey":"interstitial_ad_switch","configValue":"0","id":3}]})"}},
-       true, false},
+       true,
+       false},
       {{{503}, {200, Switch("0")}}, true, false, 2, "responseCode:503"},
       {{{500, Switch("0")}}, false, true, 2, "responseCode:500"},
       {{{kSilent}}, false, true, 2, "请检查网络"},
@@ -159,7 +159,8 @@ TEST_F(HttpTest, TheOnlineConfigurationSwitchesInterstitialsOnlyWhenItIsSound) {
     EXPECT_EQ(AdsController::CheckCanPlayInsertAd(), expected.interstitials);
     EXPECT_TRUE(expected.error.empty() || TakeLog(expected.error));
     ASSERT_EQ(server.Requests().size(), expected.requests);
-    EXPECT_THAT(server.Requests()[0].path, testing::MatchesRegex("/api/tevra/game/config/v1/SecretProject0123/[0-9.]+/prefix"));
+    EXPECT_THAT(server.Requests()[0].path,
+                testing::MatchesRegex("/api/tevra/game/config/v1/SecretProject0123/[0-9.]+/prefix"));
   }
 }
 
@@ -177,11 +178,14 @@ TEST_F(HttpTest, FeedbackGoesSignedToTheServerOfTheRunMode) {
   EXPECT_EQ(request.target, "/api/tevra/event/v1/submit?requestTime=" + time);
   EXPECT_EQ(request.get_header_value("requestTime"), time);
   EXPECT_EQ(request.get_header_value("Content-Type"), "application/json;charset=utf-8");
-  EXPECT_EQ(request.body, fmt::format(
-      R"({{"device":{{"deviceType":2,"deviceManu":"","deviceBoard":"","deviceBrand":"","deviceModel":"","height":1920,)"
-      R"("width":1080,"buildVersion":"{0}","network":1,"mem":4,"country":"China","language":"en","provider":""}},)"
-      R"("deviceNum":"device-1","eventInfo":{{"projectChannel":"Google","projectVersion":"{0}","type":"1-3",)"
-      R"("email":"a@b.c","content":"很好 \"fun\"\n"}},"projectId":"SecretProject0123"}})", CurrentBundleVersion::version()));
+  EXPECT_EQ(
+      request.body,
+      fmt::format(
+          R"({{"device":{{"deviceType":2,"deviceManu":"","deviceBoard":"","deviceBrand":"","deviceModel":"","height":1920,)"
+          R"("width":1080,"buildVersion":"{0}","network":1,"mem":4,"country":"China","language":"en","provider":""}},)"
+          R"("deviceNum":"device-1","eventInfo":{{"projectChannel":"Google","projectVersion":"{0}","type":"1-3",)"
+          R"("email":"a@b.c","content":"很好 \"fun\"\n"}},"projectId":"SecretProject0123"}})",
+          CurrentBundleVersion::version()));
 }
 
 TEST_F(HttpTest, AnUploadSucceedsOnlyWithTheCode200InItsEnvelope) {

@@ -63,14 +63,16 @@ void DefineDeviceHelper() {
   methods["GetPhoneModel"] = [](const NativeArgs&) { return NativePlatformBase().DeviceModel(); };
   methods["IsTablet"] = [](const NativeArgs&) { return NativePlatformBase().IsTablet(); };
   methods["GetNetwork"] = [](const NativeArgs&) { return NativePlatformBase().Network(); };
-  methods["DoVibrator"] = Does([](const NativeArgs& args) { Log::Info("Vibrate for {} ms", std::get<int>(args.at(0))); });
+  methods["DoVibrator"] =
+      Does([](const NativeArgs& args) { Log::Info("Vibrate for {} ms", std::get<int>(args.at(0))); });
 }
 
 // A phone keeps splash ads away with these two flags. The desktop shows none.
 void DefineMainActivity() {
   const auto activity = std::make_shared<NativeObject>();
   for (const char* flag : {"IsPlayingRewardAdOrInsertAd", "IsRemovedSpAd"}) {
-    activity->methods[flag] = Does([flag](const NativeArgs& args) { Log::Info("{}: {}", flag, std::get<bool>(args.at(0))); });
+    activity->methods[flag] =
+        Does([flag](const NativeArgs& args) { Log::Info("{}: {}", flag, std::get<bool>(args.at(0))); });
   }
   DefineNativeClass(Define::ActivityClassName).fields["currentActivity"] = activity;
 }

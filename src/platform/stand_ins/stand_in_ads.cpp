@@ -83,7 +83,8 @@ Object* StandInAds::Present(const Unit& unit, const std::string& templateName) {
     return nullptr;
   }
   Object& object = source->Instantiate();
-  const Params info{{"tpAdUnitId", unit.id}, {"ecpm", ecpm}, {"adSourceName", "placeholder"}, {"isBiddingNetwork", false}};
+  const Params info{
+      {"tpAdUnitId", unit.id}, {"ecpm", ecpm}, {"adSourceName", "placeholder"}, {"isBiddingNetwork", false}};
   Tell(unit, AdNotice::Impression, info);
   if (impressionListener) RunLocal<CallbackThread>().Post([listener = impressionListener, info] { listener(&info); });
   return &object;
@@ -91,7 +92,8 @@ Object* StandInAds::Present(const Unit& unit, const std::string& templateName) {
 
 void StandInAds::Tell(const Unit& unit, AdNotice notice, Params info) const {
   if (!unit.listener) return;
-  RunLocal<CallbackThread>().Post([listener = unit.listener, notice, id = unit.id, info] { listener(notice, id, info); });
+  RunLocal<CallbackThread>().Post(
+      [listener = unit.listener, notice, id = unit.id, info] { listener(notice, id, info); });
 }
 
 }  // namespace tg

@@ -50,10 +50,13 @@ class AdsTest : public StandInTest {
     Settle();
   }
   void Request(const Lifetime& owner = WholeRun()) {
-    AdsController::PlayRewardAd(owner, [this] {
-      EXPECT_EQ(std::this_thread::get_id(), mainThread);
-      ++rewards;
-    }, "here");
+    AdsController::PlayRewardAd(
+        owner,
+        [this] {
+          EXPECT_EQ(std::this_thread::get_id(), mainThread);
+          ++rewards;
+        },
+        "here");
     Settle();
   }
   // The funnel's events since the last call.
@@ -88,9 +91,9 @@ TEST_F(AdsTest, AWatchedVideoSuspendsTheGameAndThenRewardsOnce) {
   std::vector<std::string> events;
   std::map<std::string, nlohmann::ordered_json> params;
   for (const auto& line : TakeJournal()) params[events.emplace_back(line["event"])] = line["params"];
-  EXPECT_THAT(events, ElementsAre("video_click", "video_play", "user_property", "app_run", "app_background", "app_foreground",
-                                  "ads_revenue", "ad_impression", "Ad_Impression_Revenue", "Total_Ads_Revenue_001",
-                                  "impression", "video_success", "video_fail"));
+  EXPECT_THAT(events, ElementsAre("video_click", "video_play", "user_property", "app_run", "app_background",
+                                  "app_foreground", "ads_revenue", "ad_impression", "Ad_Impression_Revenue",
+                                  "Total_Ads_Revenue_001", "impression", "video_success", "video_fail"));
   EXPECT_EQ(params["app_background"]["mode_name"], "ad");
   EXPECT_EQ(params["ads_revenue"]["revenue"], 0.0125);
   EXPECT_EQ(params["ads_revenue"]["adzcode"], "RewardVideo");
@@ -141,13 +144,15 @@ TEST_F(AdsTest, WithoutAVideoThePlayerIsToldAndMustWaitTwoSeconds) {
 
 TEST_F(AdsTest, WithAdsOffTheRewardComesInALaterFrameToAnOwnerThatStillLives) {
   GameConfig::Instance().haveAd = false;
-  AdsController::PlayRewardAd(WholeRun(), [&] { ++rewards; }, "here");
+  AdsController::PlayRewardAd(
+      WholeRun(), [&] { ++rewards; }, "here");
   EXPECT_EQ(rewards, 0);
   Step();
   EXPECT_EQ(rewards, 1);
   EXPECT_THAT(Funnel(), ElementsAre("video_click", "video_success", "video_fail"));
 
-  AdsController::PlayRewardAd(Lifetime(), [&] { ++rewards; }, "here");
+  AdsController::PlayRewardAd(
+      Lifetime(), [&] { ++rewards; }, "here");
   Step();
   EXPECT_EQ(rewards, 1);
 }

@@ -30,17 +30,22 @@ class LaunchTest : public StandInTest {
 };
 
 TEST_F(LaunchTest, AFirstAndLaterLaunchesReportThemselvesInOrder) {
-  const std::string version = R"(user_property {"_app_version":"1.2.3"})", memory = R"(user_property {"_memory_size":4})";
+  const std::string version = R"(user_property {"_app_version":"1.2.3"})",
+                    memory = R"(user_property {"_memory_size":4})";
   const std::string config = R"(get_config {"error_msg":"失败","_day":1,"user_day":1,"user_24h":1})";
-  EXPECT_THAT(Launch({}), ElementsAre(R"(user_property {"_inst_ver":"1.2.3"})", version,
-      R"(app_open {"count":1,"life_first":true,"day_first":true,"_day":1,"user_day":1,"user_24h":1})",
-      memory, R"(user_property {"is_system_rooted":0})", config));
+  EXPECT_THAT(
+      Launch({}),
+      ElementsAre(R"(user_property {"_inst_ver":"1.2.3"})", version,
+                  R"(app_open {"count":1,"life_first":true,"day_first":true,"_day":1,"user_day":1,"user_24h":1})",
+                  memory, R"(user_property {"is_system_rooted":0})", config));
   const std::string deviceId = DeviceUtils::GetDeviceId();
   EXPECT_EQ(deviceId.size(), 32u);
 
-  EXPECT_THAT(Launch({.seed = 2, .screenSize = {1536, 2048}}), ElementsAre(version,
-      R"(app_open {"count":2,"life_first":false,"day_first":false,"_day":1,"user_day":1,"user_24h":1})",
-      memory, R"(user_property {"is_system_rooted":1})", config));
+  EXPECT_THAT(
+      Launch({.seed = 2, .screenSize = {1536, 2048}}),
+      ElementsAre(version,
+                  R"(app_open {"count":2,"life_first":false,"day_first":false,"_day":1,"user_day":1,"user_24h":1})",
+                  memory, R"(user_property {"is_system_rooted":1})", config));
   EXPECT_EQ(DeviceUtils::GetDeviceId(), deviceId);
 
   EXPECT_EQ(Launch({.startUnixTime = RunSetup().startUnixTime + 2 * 86400}).at(1),
@@ -51,12 +56,14 @@ TEST_F(LaunchTest, AFirstAndLaterLaunchesReportThemselvesInOrder) {
 TEST_F(LaunchTest, ADebugRunShowsEveryServiceReadyAndGivesNoIdAway) {
   Prepare();
   RunLocal<RunOptions>().runMode = RunMode::Debug;
-  for (const auto& [name, field] : SDKIdSet::Fields()) ServiceSettings::Current().ids.*field = fmt::format("SECRET{}", name);
+  for (const auto& [name, field] : SDKIdSet::Fields())
+    ServiceSettings::Current().ids.*field = fmt::format("SECRET{}", name);
   ServiceSettings::Current().revenueAppKey = "SECRET";
   StartServices();
   AdsController::ShowBanner();
   Wait(2.5f);
-  AdsController::PlayRewardAd(WholeRun(), [] {}, "");
+  AdsController::PlayRewardAd(
+      WholeRun(), [] {}, "");
   Wait(4);
 
   const auto texts = Scene::Current().FindAll<SDKDebugManager>().at(0)->Self().GetAllInChildren<Text>(Search::All);
