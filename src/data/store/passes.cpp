@@ -3,6 +3,7 @@
 #include "data/config/run_options.h"
 #include "data/global_excel_data.h"
 #include "data/local_data.h"
+#include "data/season_row.h"
 #include "data/store/keys.h"
 #include "engine/prefs/prefs.h"
 #include "engine/run/run_local.h"
@@ -26,6 +27,11 @@ std::optional<int> FirstUnclaimed(int reached, bool (*isClaimed)(int level, bool
     if (!isClaimed(level, false) || !isClaimed(level, true)) return level;
   }
   return std::nullopt;
+}
+
+bool IsSeasonSideDone(int level, bool isPurchase) {
+  const PassesSeasonConfigExcelItem* row = GlobalExcelData::GetPassesSeasonConfig().Find(level);
+  return (!isPurchase && row && !HasFreeReward(*row)) || LocalData::IsGetSeasonReward(level, isPurchase);
 }
 
 }  // namespace
@@ -61,11 +67,11 @@ int LocalData::GetSeasonPassesCurArriveLevel() {
 
 int LocalData::GetCanGetSeasonRewardLevel() {
   const int reached = GetSeasonPassesCurArriveLevel();
-  return FirstUnclaimed(reached, IsGetSeasonReward).value_or(reached);
+  return FirstUnclaimed(reached, IsSeasonSideDone).value_or(reached);
 }
 
 bool LocalData::HaveAnySeasonRewardCanGet() {
-  return FirstUnclaimed(GetSeasonPassesCurArriveLevel(), IsGetSeasonReward).has_value();
+  return FirstUnclaimed(GetSeasonPassesCurArriveLevel(), IsSeasonSideDone).has_value();
 }
 
 int LocalData::GetSeasonPassesActivation() { return Prefs::GetInt(keys::kSeasonPassesActivation); }

@@ -12,7 +12,7 @@ class Image;
 class Text;
 
 // What the rows of both passes show: a stretch of the progress line with the level on it, and a reward on either side.
-// It is the template Items/Passes/Base.
+// It is the template Common/Passes/Row.
 class PassRow {
  public:
   // One side. Its objects are named like these fields, with "Free" or "Purchase" at the end.

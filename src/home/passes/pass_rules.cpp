@@ -11,7 +11,7 @@ namespace tg {
 
 std::optional<std::string> FindRewardFault(const PassReward& reward) {
   if (reward.type == RewardType::金币) {
-    if (!reward.count.empty() && reward.count.find_first_not_of("0123456789") == std::string::npos) return std::nullopt;
+    if (BigInt::Parse(reward.count).value_or(0) > 0) return std::nullopt;
   } else if (reward.type >= RewardType::钻石 && reward.type <= RewardType::击退波) {
     if (ParseNumber<int>(reward.count).value_or(0) > 0) return std::nullopt;
   } else {

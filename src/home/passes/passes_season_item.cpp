@@ -2,6 +2,7 @@
 
 #include "data/global_excel_data.h"
 #include "data/local_data.h"
+#include "data/season_row.h"
 #include "home/passes/ui_passes_panel.h"
 #include "services/analytics/analytics_controller.h"
 

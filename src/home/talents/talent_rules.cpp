@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "core/values/parsing.h"
+#include "core/values/big_int.h"
 
 namespace tg {
 namespace {
@@ -30,9 +30,8 @@ int MainTalentsOf(const TalentLevelData& record) {
 }
 
 bool IsPrice(const TalentOffer& offer) {
-  if (offer.buyType == BuyType::钻石) return ParseNumber<int>(offer.price).value_or(-1) >= 0;
-  return offer.buyType == BuyType::金币 && !offer.price.empty() &&
-         offer.price.find_first_not_of("0123456789") == std::string::npos;
+  return (offer.buyType == BuyType::金币 || offer.buyType == BuyType::钻石) &&
+         BigInt::Parse(offer.price).value_or(-1) >= 0;
 }
 
 }  // namespace
@@ -106,12 +105,9 @@ int BoughtMainTalents(const TalentRecords& records) {
 }
 
 std::vector<TalentFault> FindTalentFaults(const ExcelIndex<int, TalentConfigExcelItem>& table) {
-  std::map<int, const TalentConfigExcelItem*> rows;
-  for (const auto& [level, row] : table) rows[level] = row;
-
   std::vector<TalentFault> faults;
   int expected = 1, reduction = 0;
-  for (const auto& [level, row] : rows) {
+  for (const auto& [level, row] : table) {
     if (level != expected++) faults.push_back({level, "the levels must run from 1 without a gap"});
     if (reduction < 100 && (reduction += row->Defence) >= 100) {
       faults.push_back({level, "damage reduction adds up to 100 per cent"});
@@ -123,7 +119,8 @@ std::vector<TalentFault> FindTalentFaults(const ExcelIndex<int, TalentConfigExce
       }
       const std::optional<TalentNode> previous = PreviousTalent({level, type});
       if (!IsCritTalent(type) || !previous) continue;
-      if (!rows.contains(previous->level) || !HasTalent(*rows[previous->level], previous->type)) {
+      const TalentConfigExcelItem* below = table.Find(previous->level);
+      if (!below || !HasTalent(*below, previous->type)) {
         faults.push_back({level, fmt::format("{} is off its chain: it needs {} on level {}", EnumName(type),
                                              EnumName(previous->type), previous->level)});
       }
