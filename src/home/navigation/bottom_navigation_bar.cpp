@@ -14,6 +14,9 @@
 #include "home/notices/plain_notices.h"
 #include "home/page/home_panel.h"
 #include "home/store/store_panel.h"
+#include "home/passes/pass_rules.h"
+#include "home/passes/ui_passes_panel.h"
+#include "home/talents/talent_panel.h"
 #include "services/analytics/analytics_controller.h"
 
 namespace tg {
@@ -24,15 +27,14 @@ constexpr Vec2 kSelectedGrowth{40, 27};
 constexpr Color kLockedTint{0, 0, 0, 0.6f};
 
 // Closes the other pages, and opens this one unless it shows.
-void SwitchTo(const std::type_info* page) {
+void SwitchTo(const std::type_info& page) {
   UIManager& panels = UIManager::Instance();
   // A level can be left before the home page has slid out of its way. That page is as good as closed.
   if (auto* home = panels.GetShowingPanel<HomePanel>(); home && home->IsLeaving()) home->Close();
-  // PENDING: TalentPanel first, UIPassesPanel last.
-  for (const std::type_info* other : {&typeid(UISpecialLevelPanel), &typeid(HomePanel), &typeid(StorePanel)}) {
-    if (!page || *other != *page) panels.ClosePanel(*other);
+  for (const std::type_info* other : {&typeid(TalentPanel), &typeid(UISpecialLevelPanel), &typeid(HomePanel), &typeid(StorePanel), &typeid(UIPassesPanel)}) {
+    if (*other != page) panels.ClosePanel(*other);
   }
-  if (page && !panels.GetShowingPanel(*page)) panels.OpenPanel(*page);
+  if (!panels.GetShowingPanel(page)) panels.OpenPanel(page);
 }
 
 }  // namespace
@@ -66,7 +68,7 @@ void BottomNavigationBar::InitUI() {
 void BottomNavigationBar::Refresh() {
   RefreshTab(*talentButton, 7, [] { return !LocalData::IsLevelTalentCompleted(LocalData::MergeLevel()); });
   RefreshTab(*passportButton, 9,
-             [] { return LocalData::HaveAnyGrowRewardCanGet() || LocalData::HaveAnySeasonRewardCanGet(); });
+             [] { return LocalData::HaveAnyGrowRewardCanGet() || SeasonAwaitsClaim(); });
   RefreshTab(*storeButton, 4, [] { return HasFreeSpinToday() || HasFreeDiamondsToday(); });
 }
 
@@ -96,7 +98,7 @@ void BottomNavigationBar::ShowBar() {
   Self().Require<CanvasGroup>().ignoresInput = false;
 }
 
-void BottomNavigationBar::Select(Button& selected, std::string_view analyticsName, const std::type_info* page) {
+void BottomNavigationBar::Select(Button& selected, std::string_view analyticsName, const std::type_info& page) {
   AnalyticsController::UploadClickHomeButtonEvent(analyticsName);
   ShowBar();
   Refresh();
@@ -112,13 +114,12 @@ void BottomNavigationBar::Select(Button& selected, std::string_view analyticsNam
   SwitchTo(page);
 }
 
-// PENDING: each null is to be the typeid of the tab's page.
-void BottomNavigationBar::ShowTalentPage() { Select(*talentButton, "天赋", nullptr); }
+void BottomNavigationBar::ShowTalentPage() { Select(*talentButton, "天赋", typeid(TalentPanel)); }
 void BottomNavigationBar::ShowSpecialLevelPage() {
-  Select(*specialLevelButton, "特殊关卡", &typeid(UISpecialLevelPanel));
+  Select(*specialLevelButton, "特殊关卡", typeid(UISpecialLevelPanel));
 }
-void BottomNavigationBar::ShowFightPage() { Select(*fightButton, "合成页", &typeid(HomePanel)); }
-void BottomNavigationBar::ShowPassportPage() { Select(*passportButton, "通行证", nullptr); }
-void BottomNavigationBar::ShowStorePage() { Select(*storeButton, "内购", &typeid(StorePanel)); }
+void BottomNavigationBar::ShowFightPage() { Select(*fightButton, "合成页", typeid(HomePanel)); }
+void BottomNavigationBar::ShowPassportPage() { Select(*passportButton, "通行证", typeid(UIPassesPanel)); }
+void BottomNavigationBar::ShowStorePage() { Select(*storeButton, "内购", typeid(StorePanel)); }
 
 }  // namespace tg

@@ -33,7 +33,7 @@ class BottomNavigationBar final : public MonoSingleton<BottomNavigationBar> {
   void Refresh();
   void RefreshTab(Button& tab, int unlockLevel, bool (*hasNews)());
   void ShowBar();
-  void Select(Button& selected, std::string_view analyticsName, const std::type_info* page);
+  void Select(Button& selected, std::string_view analyticsName, const std::type_info& page);
 
   Handle<Button> talentButton, specialLevelButton, fightButton, passportButton, storeButton;
   SpritePtr selectBg;
