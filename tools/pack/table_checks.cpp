@@ -7,8 +7,11 @@
 #include "core/values/parsing.h"
 #include "data/game_constant.h"
 #include "data/global_excel_data.h"
+#include "data/season_row.h"
 #include "data/tables/table_file.h"
 #include "engine/assets/builtin.h"
+#include "home/passes/pass_rules.h"
+#include "home/talents/talent_rules.h"
 #include "home/wheel/wheel_rules.h"
 
 namespace tg {
@@ -126,10 +129,10 @@ void CheckRow(const RowCheck& check, const ShopLensorConfigExcelItem& row) {
   check.Amounts({row.PriceCoin, row.CoinProfit});
 }
 
-void CheckRow(const RowCheck& check, const TalentConfigExcelItem& row) {
-  check.Amounts({row.AttackCostNumber, row.HealthCostNumber, row.DefenceCostNumber});
-  if (row.CritDamage > 0) check.Amounts({row.CritDamageCostNumber});
-  if (row.CritProbability > 0) check.Amounts({row.CritProbabilityCostNumber});
+void CheckTalents(const RowCheck& check) {
+  for (const auto& [level, fault] : FindTalentFaults(GlobalExcelData::GetTalentConfig())) {
+    check.Expect(false, fmt::format("on level {}, {}", level, fault));
+  }
 }
 
 void CheckRow(const RowCheck& check, const TaskConfigExcelItem& row) {
@@ -168,13 +171,25 @@ void CheckRow(const RowCheck& check, const RewardPackConfigExcelItem& row) {
   check.Reward(row.Reward6Type, row.Reward6Count);
 }
 
-// Of either pass.
-template <class Row>
-requires requires(Row row) { row.FreeRewardType; }
-void CheckRow(const RowCheck& check, const Row& row) {
-  check.Reward(row.FreeRewardType);
-  check.Reward(row.PurchaseRewardType);
-  check.Amounts({row.FreeRewardCount, row.PurchaseRewardCount});
+void CheckPassReward(const RowCheck& check, const PassReward& reward) {
+  if (const auto fault = FindRewardFault(reward)) check.Expect(false, *fault);
+}
+
+void CheckPassLevel(const RowCheck& check, const auto& rows, int level, auto idColumn) {
+  check.Expect(level >= 1 && level <= std::ssize(rows) && rows[level - 1].*idColumn == level,
+               "the levels must run from 1 in order");
+}
+
+void CheckRow(const RowCheck& check, const PassesGrowConfigExcelItem& row) {
+  CheckPassLevel(check, GlobalExcelData::GetAllPassesGrowConfig(), row.Id, &PassesGrowConfigExcelItem::Id);
+  for (const bool isPurchase : {false, true}) CheckPassReward(check, RewardOf(row, isPurchase));
+}
+
+void CheckRow(const RowCheck& check, const PassesSeasonConfigExcelItem& row) {
+  CheckPassLevel(check, GlobalExcelData::GetAllPassesSeasonConfig(), row.id, &PassesSeasonConfigExcelItem::id);
+  check.Expect(row.NeedActivation > 0, "a level must need points");
+  if (HasFreeReward(row)) CheckPassReward(check, RewardOf(row, false));
+  CheckPassReward(check, RewardOf(row, true));
 }
 
 template <class... Tables>
@@ -200,6 +215,7 @@ void CheckLimits(const RowCheck& check) {
     check.Exists(GlobalExcelData::GetHeroConfig(level), "HeroConfig row", level);
     check.Exists(GlobalExcelData::GetHeroHeadConfigByLevel(level), "HeroHeadConfig row", level);
     check.Exists(GlobalExcelData::GetTalentConfigByLevel(level), "TalentConfig row", level);
+    check.Exists(GlobalExcelData::GetPassesGrowConfig().Find(level), "PassesGrowConfig row", level);
   }
 }
 
@@ -209,10 +225,10 @@ void CheckTables(const ReferenceCheck& check) {
   GameConstant::SetDefaultValue();
   CheckLimits({check, "content/sheets/GlobalConfig.csv"});
   CheckWheel({check, "content/sheets/TurntableConfig.csv"});
+  CheckTalents({check, "content/sheets/TalentConfig.csv"});
   CheckRows<LevelConfigExcelData, MonsterConfigExcelData, HeroConfigExcelData, BulletConfigExcelData,
-            ShopLensorConfigExcelData, TalentConfigExcelData, TaskConfigExcelData, TurntableConfigExcelData,
-            SignConfigExcelData, RewardPackConfigExcelData, PassesGrowConfigExcelData, PassesSeasonConfigExcelData>(
-      check);
+            ShopLensorConfigExcelData, TaskConfigExcelData, TurntableConfigExcelData, SignConfigExcelData,
+            RewardPackConfigExcelData, PassesGrowConfigExcelData, PassesSeasonConfigExcelData>(check);
 }
 
 }  // namespace tg

@@ -13,9 +13,9 @@
 #include "home/navigation/red_points.h"
 #include "home/notices/plain_notices.h"
 #include "home/page/home_panel.h"
-#include "home/store/store_panel.h"
 #include "home/passes/pass_rules.h"
 #include "home/passes/ui_passes_panel.h"
+#include "home/store/store_panel.h"
 #include "home/talents/talent_panel.h"
 #include "services/analytics/analytics_controller.h"
 
@@ -31,7 +31,8 @@ void SwitchTo(const std::type_info& page) {
   UIManager& panels = UIManager::Instance();
   // A level can be left before the home page has slid out of its way. That page is as good as closed.
   if (auto* home = panels.GetShowingPanel<HomePanel>(); home && home->IsLeaving()) home->Close();
-  for (const std::type_info* other : {&typeid(TalentPanel), &typeid(UISpecialLevelPanel), &typeid(HomePanel), &typeid(StorePanel), &typeid(UIPassesPanel)}) {
+  for (const std::type_info* other : {&typeid(TalentPanel), &typeid(UISpecialLevelPanel), &typeid(HomePanel),
+                                      &typeid(StorePanel), &typeid(UIPassesPanel)}) {
     if (*other != page) panels.ClosePanel(*other);
   }
   if (!panels.GetShowingPanel(page)) panels.OpenPanel(page);
@@ -67,8 +68,7 @@ void BottomNavigationBar::InitUI() {
 
 void BottomNavigationBar::Refresh() {
   RefreshTab(*talentButton, 7, [] { return !LocalData::IsLevelTalentCompleted(LocalData::MergeLevel()); });
-  RefreshTab(*passportButton, 9,
-             [] { return LocalData::HaveAnyGrowRewardCanGet() || SeasonAwaitsClaim(); });
+  RefreshTab(*passportButton, 9, [] { return LocalData::HaveAnyGrowRewardCanGet() || SeasonAwaitsClaim(); });
   RefreshTab(*storeButton, 4, [] { return HasFreeSpinToday() || HasFreeDiamondsToday(); });
 }
 

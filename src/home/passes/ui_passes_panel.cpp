@@ -75,7 +75,8 @@ bool UIPassesPanel::GetReward(RewardType type, const std::string& count) {
     ToastManager::Instance().ShowToast(Terms::Get("138"));
     return false;
   }
-  ShowRewards({RewardController::FormatStringCountRewardData(type, type == RewardType::金币 ? ShortAmount(count) : count)});
+  ShowRewards(
+      {RewardController::FormatStringCountRewardData(type, type == RewardType::金币 ? ShortAmount(count) : count)});
   return true;
 }
 

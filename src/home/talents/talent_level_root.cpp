@@ -39,12 +39,18 @@ void TalentLevelRoot::Evaluate() {
 
 TalentItem* TalentLevelRoot::GetTalentItemByType(TalentType type) const {
   switch (type) {
-    case TalentType::攻击: return talentAttackItem;
-    case TalentType::生命: return talentHealthItem;
-    case TalentType::减伤: return talentDefenseItem;
-    case TalentType::暴击伤害: return talentCritDamageItem;
-    case TalentType::暴击概率: return talentCritProbabilityItem;
-    case TalentType::空: break;
+    case TalentType::攻击:
+      return talentAttackItem;
+    case TalentType::生命:
+      return talentHealthItem;
+    case TalentType::减伤:
+      return talentDefenseItem;
+    case TalentType::暴击伤害:
+      return talentCritDamageItem;
+    case TalentType::暴击概率:
+      return talentCritProbabilityItem;
+    case TalentType::空:
+      break;
   }
   return nullptr;
 }

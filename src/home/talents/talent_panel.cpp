@@ -24,7 +24,9 @@ constexpr float kBubbleSeconds = 0.2f, kBubbleLift = 70;
 constexpr float kBackgroundOverhang = 1000;
 
 // Repeats the picture upwards, each copy as wide as the object.
-void TileAtFullWidth(Image& image) { image.tileSize = image.sprite->size * (image.Self().Size().x / image.sprite->size.x); }
+void TileAtFullWidth(Image& image) {
+  image.tileSize = image.sprite->size * (image.Self().Size().x / image.sprite->size.x);
+}
 
 }  // namespace
 

@@ -15,12 +15,18 @@ constexpr int kCritStep = 2;
 
 bool TalentLevelData::*FlagOf(TalentType type) {
   switch (type) {
-    case 攻击: return &TalentLevelData::attackUnlocked;
-    case 生命: return &TalentLevelData::healthUnlocked;
-    case 减伤: return &TalentLevelData::defenseUnlocked;
-    case 暴击伤害: return &TalentLevelData::critDamageUnlocked;
-    case 暴击概率: return &TalentLevelData::critProbabilityUnlocked;
-    case 空: break;
+    case 攻击:
+      return &TalentLevelData::attackUnlocked;
+    case 生命:
+      return &TalentLevelData::healthUnlocked;
+    case 减伤:
+      return &TalentLevelData::defenseUnlocked;
+    case 暴击伤害:
+      return &TalentLevelData::critDamageUnlocked;
+    case 暴击概率:
+      return &TalentLevelData::critProbabilityUnlocked;
+    case 空:
+      break;
   }
   throw std::invalid_argument("a level's badge is not a talent");
 }
@@ -38,12 +44,18 @@ bool IsPrice(const TalentOffer& offer) {
 
 TalentOffer OfferOf(const TalentConfigExcelItem& row, TalentType type) {
   switch (type) {
-    case 攻击: return {row.Attack, BuyType(row.AttackCostType), row.AttackCostNumber};
-    case 生命: return {row.Health, BuyType(row.HealthCostType), row.HealthCostNumber};
-    case 减伤: return {row.Defence, BuyType(row.DefenceCostType), row.DefenceCostNumber};
-    case 暴击伤害: return {row.CritDamage, BuyType(row.CritDamageCostType), row.CritDamageCostNumber};
-    case 暴击概率: return {row.CritProbability, BuyType(row.CritProbabilityCostType), row.CritProbabilityCostNumber};
-    case 空: break;
+    case 攻击:
+      return {row.Attack, BuyType(row.AttackCostType), row.AttackCostNumber};
+    case 生命:
+      return {row.Health, BuyType(row.HealthCostType), row.HealthCostNumber};
+    case 减伤:
+      return {row.Defence, BuyType(row.DefenceCostType), row.DefenceCostNumber};
+    case 暴击伤害:
+      return {row.CritDamage, BuyType(row.CritDamageCostType), row.CritDamageCostNumber};
+    case 暴击概率:
+      return {row.CritProbability, BuyType(row.CritProbabilityCostType), row.CritProbabilityCostNumber};
+    case 空:
+      break;
   }
   return {};
 }
@@ -56,12 +68,18 @@ std::optional<TalentNode> PreviousTalent(TalentNode node) {
   const auto [level, type] = node;
   if (level == 1 && (type == 攻击 || type == 暴击伤害)) return std::nullopt;
   switch (type) {
-    case 攻击: return TalentNode{level - 1, 减伤};
-    case 生命: return TalentNode{level, 攻击};
-    case 减伤: return TalentNode{level, 生命};
-    case 暴击伤害: return TalentNode{level - kCritStep, 暴击概率};
-    case 暴击概率: return TalentNode{level - kCritStep, 暴击伤害};
-    case 空: break;
+    case 攻击:
+      return TalentNode{level - 1, 减伤};
+    case 生命:
+      return TalentNode{level, 攻击};
+    case 减伤:
+      return TalentNode{level, 生命};
+    case 暴击伤害:
+      return TalentNode{level - kCritStep, 暴击概率};
+    case 暴击概率:
+      return TalentNode{level - kCritStep, 暴击伤害};
+    case 空:
+      break;
   }
   return std::nullopt;
 }
@@ -69,12 +87,18 @@ std::optional<TalentNode> PreviousTalent(TalentNode node) {
 TalentNode NextTalent(TalentNode node) {
   const auto [level, type] = node;
   switch (type) {
-    case 攻击: return {level, 生命};
-    case 生命: return {level, 减伤};
-    case 减伤: return {level + 1, 攻击};
-    case 暴击伤害: return {level + kCritStep, 暴击概率};
-    case 暴击概率: return {level + kCritStep, 暴击伤害};
-    case 空: break;
+    case 攻击:
+      return {level, 生命};
+    case 生命:
+      return {level, 减伤};
+    case 减伤:
+      return {level + 1, 攻击};
+    case 暴击伤害:
+      return {level + kCritStep, 暴击概率};
+    case 暴击概率:
+      return {level + kCritStep, 暴击伤害};
+    case 空:
+      break;
   }
   return {};
 }
