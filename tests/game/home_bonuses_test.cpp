@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "core/events/event_center.h"
+#include "core/values/time_utils.h"
+#include "engine/prefs/prefs.h"
+#include "home/chest/chest_stock.h"
+#include "playtest/script.h"
+#include "playtest/sight.h"
+#include "support/content.h"
+
+namespace tg {
+namespace {
+
+// The crates and the chest, on a home page with no popup due.
+class HomeBonuses : public testing::Test {
+ protected:
+  HomeBonuses() {
+    Prefs::SetString("LastSignDate", TimeUtils::GetDateToday());
+    Play(R"(set GameLevel 6
+set MergeLevel 6
+set LastOnLineTime "9999999999"
+set SlotItemLevels "6,0,0,0,0,0,0,0,0,0,0,0"
+until-gone LoadingPanel)");
+  }
+
+  void Play(const std::string& script) { PlayScript(player, script); }
+  // Which kind comes when is a matter of chance.
+  std::string AwaitCrate() {
+    Play("until AirDropRoot/SkeletonGraphic 600\nwait 1.5");
+    return FindVisible("AirDropRoot/SkeletonGraphic").back()->Parent()->name;
+  }
+
+  Player player{WithContent()};
+};
+
+TEST_F(HomeBonuses, AChestThatArrivesWithoutTheWidgetStillCounts) {
+  EXPECT_TRUE(FindVisible("TimePackage/ItemRoot").empty());
+  Play("tap BottomBar/SpecialLevelButton\nuntil-gone HomePanel");
+  EventCenter::Broadcast(GameEvent::增加倒计时宝箱);
+  Play("tap BottomBar/FightButton\nexpect TimePackage/CountText 1\nwait 30");
+
+  const int secondsLeft = ChestStock::SecondsLeft();
+  EventCenter::Broadcast(GameEvent::增加倒计时宝箱);
+  Play("expect TimePackage/CountText 2");
+  EXPECT_EQ(ChestStock::SecondsLeft(), secondsLeft);
+  EXPECT_NEAR(secondsLeft, 570, 2);
+}
+
+TEST_F(HomeBonuses, ACrateThatIsTakenBackOpensNoPanel) {
+  const std::string crate = AwaitCrate();
+  Play("tap " + crate + "\ntap HomePanel/StartButton\nwait 2");
+  EXPECT_TRUE(FindVisible(crate + "Panel").empty());
+}
+
+}  // namespace
+}  // namespace tg
