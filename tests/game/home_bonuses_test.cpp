@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/events/event_center.h"
 #include "core/values/time_utils.h"
 #include "engine/prefs/prefs.h"
+#include "home/board/merge_manager.h"
 #include "home/chest/chest_stock.h"
 #include "playtest/script.h"
 #include "playtest/sight.h"
@@ -44,6 +47,23 @@ TEST_F(HomeBonuses, AChestThatArrivesWithoutTheWidgetStillCounts) {
   Play("expect TimePackage/CountText 2");
   EXPECT_EQ(ChestStock::SecondsLeft(), secondsLeft);
   EXPECT_NEAR(secondsLeft, 570, 2);
+}
+
+TEST_F(HomeBonuses, BothCratesComeAndPayWhatTheyShow) {
+  std::set<std::string> kinds;
+  // A big crate is certain by the third, and is followed by a small one.
+  for (int drop = 0; drop < 4; ++drop) {
+    const std::string crate = AwaitCrate(), panel = crate + "Panel";
+    kinds.insert(crate);
+    Play("tap " + crate + "\nuntil " + panel + " 1.2\nwait 1");
+    const int cells = FindVisible(panel + "/RewardItem").size();
+    EXPECT_EQ(cells, crate == "BigAirDrop" ? 8 : 4);
+
+    const int empty = MergeManager::Instance().GetEmptySlotCount();
+    Play("tap " + panel + "/VideoButton\nuntil-gone " + panel + "\nwait 1");
+    EXPECT_EQ(MergeManager::Instance().GetEmptySlotCount(), std::max(empty - std::min(cells, 6), 0));
+  }
+  EXPECT_EQ(kinds.size(), 2u);
 }
 
 TEST_F(HomeBonuses, ACrateThatIsTakenBackOpensNoPanel) {
