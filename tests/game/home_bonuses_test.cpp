@@ -5,6 +5,7 @@
 #include "core/events/event_center.h"
 #include "core/values/time_utils.h"
 #include "engine/prefs/prefs.h"
+#include "home/air_drops/air_drop.h"
 #include "home/board/merge_manager.h"
 #include "home/chest/chest_stock.h"
 #include "playtest/script.h"
@@ -29,8 +30,13 @@ until-gone LoadingPanel)");
   void Play(const std::string& script) { PlayScript(player, script); }
   // Which kind comes when is a matter of chance.
   std::string AwaitCrate() {
-    Play("until AirDropRoot/SkeletonGraphic 600\nwait 1.5");
-    return FindVisible("AirDropRoot/SkeletonGraphic").back()->Parent()->name;
+    const auto floating = [] {
+      const auto crates = FindVisible("AirDropRoot").at(0)->GetAllInChildren<AirDropBase>();
+      return !crates.empty() && crates.back()->Takes(Gesture::Press) ? crates.back() : nullptr;
+    };
+    player.WaitUntil(floating, 600);
+    player.Wait(1.5);
+    return floating() ? floating()->Self().name : "no crate";
   }
 
   Player player{WithContent()};

@@ -27,7 +27,7 @@ void AirDropBase::Bob() {
 }
 
 void AirDropBase::OnPointerClick(const PointerEvent& /*event*/) {
-  if (std::exchange(isClicked, true)) return;
+  isClicked = true;
   skeletonGraphic->Play("out", false);
   AudioManager::Play(AudioName::气球爆炸音效);
   AudioManager::Play(AudioName::美女尖叫);

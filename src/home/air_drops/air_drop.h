@@ -12,7 +12,8 @@ class SkeletonAnimation;
 class AirDropBase : public PointerHandler {
  public:
   void Bind(Binder& bind) override;
-  // Only the first counts.
+  // One tap for each arrival.
+  bool Takes(Gesture gesture) const override { return !isClicked && gesture == Gesture::Press; }
   void OnPointerClick(const PointerEvent& event) override;
 
   // Flies in to where it stands now.
