@@ -2,14 +2,11 @@
 
 #include "battle/director/game_manager.h"
 #include "battle/panels/fail_panel.h"
-#include "battle/panels/game_panel.h"
 #include "battle/panels/win_panel.h"
-#include "battle/stage/virtual_lensor.h"
 #include "battle/units/hero.h"
 #include "battle/units/monster.h"
 #include "core/panels/ui_manager.h"
 #include "core/values/time_utils.h"
-#include "data/global_excel_data.h"
 #include "data/local_data.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
@@ -33,7 +30,8 @@ class LevelFlow : public testing::Test {
     Prefs::SetInt("MergeLevel", 1);
     Prefs::SetInt("BombPropGuider", 1);
     Prefs::SetString("LastSignDate", TimeUtils::GetDateToday());
-    player.WaitUntil([] { return !FindVisible("HomePanel").empty(); }, 10);
+    Prefs::SetString("LastOnLineTime", "1741482300");
+    Await("HomePanel");
     player.Wait(3);
   }
 
@@ -42,6 +40,10 @@ class LevelFlow : public testing::Test {
   static void Strike(HealthObject& target) { target.BeAttack(target.health * 10); }
   static void Click(std::string_view path) { FindVisible(path).at(0)->Require<Button>().onClick.Emit(); }
 
+  Object& Await(std::string_view path) {
+    player.WaitUntil([&] { return !FindVisible(path).empty(); }, 30);
+    return *FindVisible(path).at(0);
+  }
   bool ClearWavesUntil(const std::function<bool()>& done) {
     return player.WaitUntil(
         [&] {
@@ -104,13 +106,15 @@ TEST_F(LevelFlow, TheWinPanelGrantsOneBonusHoweverItIsTapped) {
   player.Wait(4);
   const int diamonds = LocalData::DiamondCount();
   Click("WinPanel/Trans_Ads2");
-  ASSERT_TRUE(player.WaitUntil([] { return !FindVisible("RewardPanel").empty(); }, 60));
+  player.Tap(Await("AdCard/ContinueButton"));
+  Await("RewardPanel");
   player.Wait(3);
   Click("WinPanel/Trans_Reward2");
   Click("WinPanel/SkipButtonRoot");
-  player.Wait(60);
+  player.Wait(1);
+  EXPECT_TRUE(FindVisible("AdCard").empty());
   EXPECT_TRUE(Showing<WinPanel>());
-  player.Tap(*FindVisible("RewardPanel/ReceiveButton").at(0));
+  player.Tap(Await("RewardPanel/ReceiveButton"));
   player.Wait(5);
   EXPECT_EQ(LocalData::DiamondCount(), diamonds + 500);
   EXPECT_FALSE(Showing<WinPanel>());
