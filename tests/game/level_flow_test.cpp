@@ -106,7 +106,6 @@ TEST_F(LevelFlow, TheWinPanelGrantsOneBonusHoweverItIsTapped) {
   player.Wait(4);
   const int diamonds = LocalData::DiamondCount();
   Click("WinPanel/Trans_Ads2");
-  player.Tap(Await("AdCard/ContinueButton"));
   Await("RewardPanel");
   player.Wait(3);
   Click("WinPanel/Trans_Reward2");
