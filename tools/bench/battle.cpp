@@ -1,4 +1,4 @@
-// The real game with 100 monsters that never die under a hail that keeps 300 bullets in the air, with all the flashes,
+// The real game with 100 monsters that never die under a hail that keeps some 300 bullets in the air, with all the flashes,
 // hits and numbers that follow. The step is timed without the drawing.
 
 #include "app/app.h"
@@ -14,8 +14,9 @@
 namespace tg {
 namespace {
 
-constexpr int kMonsters = 100, kBullets = 300, kWarmFrames = 900, kFrames = 900, kFramesPerDraw = 10;
-constexpr int kShotsPerFrame = 12;  // At most, so that they do not all arrive in one frame.
+constexpr int kMonsters = 100, kWarmFrames = 900, kFrames = 900, kFramesPerDraw = 10;
+// The hail repeats itself, so a pool that still grows once it is warm is leaking.
+constexpr int kShotsPerFrame = 10, kHailFrames = 60;
 
 void EnterEmptyBattle(App& app) {
   app.Start();
@@ -24,7 +25,7 @@ void EnterEmptyBattle(App& app) {
   game.state = GameState::战斗;
   game.ExitHomePage();
   game.guardBarRoot->Self().SetActive(false);
-  game.player->repelRange = 0.001f;  // They stagger, but stay where they are.
+  game.player->repelRange = 1e-6f;  // They stagger, but stay where they are.
 }
 
 void SpawnCrowd() {
@@ -35,7 +36,7 @@ void SpawnCrowd() {
     monster.SetBornPos({Random().Range(5, 10), Random().Range(-2, 8), 0});
     monster.Init(row);
     monster.health = monster.maxHp = 1'000'000'000;
-    monster.moveSpeed = 0.05f;
+    monster.moveSpeed = 1e-6f;
   }
 }
 
@@ -43,13 +44,14 @@ int BulletsInFlight() {
   return static_cast<int>(GameManager::Instance().effectRoot->GetAllInChildren<Bullet>().size());
 }
 
-void Fire(int count) {
+void Fire(int frame) {
+  RandomStream random((frame + kWarmFrames) % kHailFrames);
   constexpr int kShots[] = {1, 3, 9, 12, 24, 39};
   Hero& hero = *GameManager::Instance().player;
-  for (int i = 0; i < count; ++i) {
+  for (int i = 0; i < kShotsPerFrame; ++i) {
     hero.bulletId = kShots[i % std::size(kShots)];
-    const Vec2 start(-9, Random().Range(-2, 8));
-    hero.SpawnBullets(BulletType::玩家子弹, 1234, 1, start, {8, Random().Range(-1, 9)}, 1, 0);
+    const Vec2 start(-9, random.Range(-2, 8));
+    hero.SpawnBullets(BulletType::玩家子弹, 1234, 1, start, {8, random.Range(-1, 9)}, 1, 0);
   }
 }
 
@@ -69,9 +71,8 @@ Figures BenchBattle() {
       step = {};
       warmObjects = Scene::Current().ObjectCount();
     }
-    const int shots = std::min(kShotsPerFrame, kBullets - BulletsInFlight());
     step.Measure([&] {
-      Fire(shots);
+      Fire(frame);
       app.Step();
     });
     if (frame < 0) continue;

@@ -3,6 +3,7 @@
 #include "battle/effects/fly_items.h"
 #include "core/pools/pool_manager.h"
 #include "core/values/number_utils.h"
+#include "engine/run/random.h"
 #include "engine/scene/binder.h"
 #include "engine/text/text.h"
 #include "engine/tweens/tweens.h"
@@ -22,6 +23,8 @@ void DamageNumber::Init(const BigInt& damage, bool isCrit) {
   text->color = isCrit ? critMaterial : normalMaterial;
   text->fontSize = (isCrit ? 10 : 7) * kPixelsPerPoint;
   text->SetText(NumberUtils::BigIntegerToShowString(damage));
+  // Scattered a little, or the numbers of one volley would hide each other.
+  text->Self().SetLocalPosition(Rotated({0.35f, 0}, CosmeticRandom().Range(0, 360)));
 
   Object& self = Self();
   tween::MoveTo(self, Vec2(self.LocalPosition()) + Vec2(2, 3), 0.5f).With(Ease::OutQuart);
