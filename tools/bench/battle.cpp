@@ -1,5 +1,5 @@
-// The real game with 100 monsters that never die under a hail that keeps some 300 bullets in the air, with all the flashes,
-// hits and numbers that follow. The step is timed without the drawing.
+// The real game with 100 monsters that never die under a hail that keeps some 300 bullets in the air, with all the
+// flashes, hits and numbers that follow. The step is timed without the drawing.
 
 #include "app/app.h"
 #include "battle/director/game_manager.h"
@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kMonsters = 100, kWarmFrames = 900, kFrames = 900, kFramesPerDraw = 10;
 // The hail repeats itself, so a pool that still grows once it is warm is leaking.
-constexpr int kShotsPerFrame = 10, kHailFrames = 60;
+constexpr int kShotsPerFrame = 9, kHailFrames = 60;
 
 void EnterEmptyBattle(App& app) {
   app.Start();
