@@ -40,7 +40,9 @@ void TalentPanel::Bind(Binder& bind) {
 }
 
 void TalentPanel::OnInit() {
-  scrollView->beginDragCallBack = [this] { HideBubble(); };
+  scrollView->beginDragCallBack = [this] {
+ tween::KillAll(Content());
+ HideBubble(); };
   talentConfig = &GlobalExcelData::GetTalentConfig();
   levelTemplate = ResourceLoader::LoadItem("TalentLevelRoot");
 }
@@ -91,6 +93,16 @@ void TalentPanel::ToggleBubble(TalentItem& item) {
   talentBubble->Show(item);
   const float levelCentre = (item.level - 0.5f) * spacingY * kMainTalentsPerLevel + BottomPadding();
   bubble.SetAnchoredPosition(Vec2(item.Self().LocalPosition()) + Vec2(0, levelCentre + kBubbleLift));
+  RevealBubble();
+}
+
+// Over a node near the top, the bubble and its button would lie outside the window.
+void TalentPanel::RevealBubble() {
+  const Object& bubble = talentBubble->Self();
+  const float top = Content().AnchoredPosition().y + bubble.AnchoredPosition().y + bubble.Size().y;
+  const float excess = top - scrollView->Self().Size().y;
+  tween::KillAll(Content());
+  if (excess > 0) tween::MoveY(Content(), Content().LocalPosition().y - excess, kBubbleSeconds);
 }
 
 void TalentPanel::HideBubble() {

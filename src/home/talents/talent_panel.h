@@ -33,6 +33,7 @@ class TalentPanel final : public PanelBase {
   void OnShow(const PanelArgs& para) override;
   void OnClose() override;
 
+  void RevealBubble();
   void ReturnLevelRoots();
   void ReadRecords();
   void SizeTopBackground(bool animated);
