@@ -31,6 +31,8 @@ class Timings {
 
 // The scenes, one to a file. main.cpp gives each its name.
 Figures BenchBattle();
+Figures BenchPasses();
 Figures BenchSprites();
+Figures BenchTalents();
 
 }  // namespace tg

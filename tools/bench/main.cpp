@@ -7,7 +7,9 @@
 int main(int argc, char** argv) {
   const std::map<std::string, tg::Figures (*)()> scenes = {
       {"battle", tg::BenchBattle},
+      {"passes", tg::BenchPasses},
       {"sprites", tg::BenchSprites},
+      {"talents", tg::BenchTalents},
   };
 
   const auto scene = argc == 2 ? scenes.find(argv[1]) : scenes.end();

@@ -41,8 +41,9 @@ void TalentPanel::Bind(Binder& bind) {
 
 void TalentPanel::OnInit() {
   scrollView->beginDragCallBack = [this] {
- tween::KillAll(Content());
- HideBubble(); };
+    tween::KillAll(Content());
+    HideBubble();
+  };
   talentConfig = &GlobalExcelData::GetTalentConfig();
   levelTemplate = ResourceLoader::LoadItem("TalentLevelRoot");
 }

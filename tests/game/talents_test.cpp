@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "battle/director/game_manager.h"
+#include "battle/units/hero.h"
+#include "core/values/number_utils.h"
+#include "data/global_excel_data.h"
+#include "data/local_data.h"
+#include "engine/ui/input.h"
+#include "playtest/script.h"
+#include "playtest/sight.h"
+#include "support/content.h"
+#include "support/tables.h"
+
+namespace tg {
+namespace {
+
+// A tree of ten levels. Each attack doubles the base damage for 100k coins; the first crit node costs 50 diamonds.
+class Talents : public testing::Test {
+ protected:
+  Talents() {
+    std::vector<TalentConfigExcelItem> rows;
+    for (int level = 1; level <= 10; ++level) {
+      rows.push_back(
+          {{}, level, 100, 1, "100000", 5, 1, "1000", 1, 1, "1000", level == 1 ? 10 : 0, 2, "50", 0, 0, "0"});
+    }
+    UseTable<TalentConfigExcelData>(rows);
+    Play(R"(set GameLevel 7
+set MergeLevel 2
+set SlotItemLevels "0,0,0,0,0,0,0,0,0,0,0,0"
+set LastSignDate "2025-3-9"
+set LastOnLineTime "9999999999"
+set CoinCount "102000"
+set DiamondCount 49
+until-gone LoadingPanel)");
+  }
+
+  void Play(const std::string& script) { PlayScript(player, script); }
+  void Touch(const std::string& node) { Play("tap " + node + "/Image\nwait 0.3"); }
+  void Buy(const std::string& node) {
+    Touch(node);
+    Play("tap TalentBubble/BuyButton\nwait 0.6");
+  }
+  // Of coins. The empty board earns too little to change it.
+  static BigInt Thousands() { return LocalData::CoinCount() / 1000; }
+  static bool Shows(std::string_view path) { return !FindVisible(path).empty(); }
+  static float Scrolled() { return -FindVisible("TalentPanel/Content").at(0)->AnchoredPosition().y; }
+
+  Player player{WithContent()};
+};
+
+TEST_F(Talents, AnAttackTalentRaisesTheDamageOfTheNextBattle) {
+  const BigInt base = NumberUtils::LocalBigNumParse(GlobalExcelData::GetHeroConfig(2)->Damage);
+  EXPECT_EQ(GameManager::Instance().player->damage, base);
+  Play("tap TalentButton");
+  Buy("TalentLevel1/TalentAttackItem");
+  EXPECT_EQ(Thousands(), 2);
+  EXPECT_EQ(LocalData::GetTaskProgressCountByType(TaskType::升级x次天赋), 1);
+
+  Play("tap FightButton\ntap HomePanel/StartButton\nuntil GamePanel");
+  EXPECT_EQ(GameManager::Instance().player->damage, base * 2);
+}
+
+TEST_F(Talents, APurchaseOpensWhatFollowsAndAShortPlayerIsOfferedAVideo) {
+  Play("tap TalentButton");
+  Touch("TalentLevel1/TalentHealthItem");
+  EXPECT_FALSE(Shows("TalentBubble/BuyButton"));
+  for (const std::string kind : {"Attack", "Health", "Defense"}) Buy("TalentLevel1/Talent" + kind + "Item");
+  EXPECT_EQ(Thousands(), 0);
+  EXPECT_EQ(FindVisible("TalentPanel/RedPoint").size(), 2u);
+  EXPECT_TRUE(Shows("TalentLevel2/TalentAttackItem/RedPoint"));
+
+  Buy("TalentLevel1/TalentCritDamageItem");
+  Play("expect RewardPanel/TitleText Need Diamonds?\ntap RewardPanel/CloseButton");
+  EXPECT_EQ(LocalData::DiamondCount(), 49);
+  LocalData::AddDiamondCount(1);
+  Play("tap TalentBubble/BuyButton\nwait 0.6");
+  EXPECT_EQ(LocalData::DiamondCount(), 0);
+
+  Buy("TalentLevel2/TalentAttackItem");
+  Play("expect RewardPanel/TitleText Need Coins?");
+  EXPECT_EQ(LocalData::GetAllTalentLevelDatas(), (std::map<int, TalentLevelData>{{1, {true, true, true, true}}}));
+}
+
+TEST_F(Talents, ADragFromTheBuyButtonScrollsAndBuysNothing) {
+  Play("tap TalentButton");
+  Touch("TalentLevel1/TalentAttackItem");
+  Touch("TalentLevel1/TalentAttackItem");
+  EXPECT_FALSE(Shows("TalentBubble"));
+
+  Touch("TalentLevel1/TalentAttackItem");
+  const Vec2 button = ScreenCenter(*FindReachable("TalentBubble/BuyButton"));
+  player.Press(button);
+  player.MoveTo(button - Vec2(0, 300), 20);
+  player.Release();
+  player.Wait(3);
+  EXPECT_FALSE(Shows("TalentBubble"));
+  EXPECT_EQ(Thousands(), 102);
+  const float dragged = Scrolled();
+  EXPECT_GT(dragged, 250);
+
+  Input::QueueWheel(button, 2);
+  player.Wait(0.5);
+  EXPECT_GT(Scrolled(), dragged);
+}
+
+TEST_F(Talents, ThePageReopensAtTheProgressEvenIfItWasLeftMidPurchase) {
+  LocalData::SetTalentLevelDataByLevel(1, {true, true, true});
+  Play("tap TalentButton");
+  Touch("TalentLevel2/TalentAttackItem");
+  Play("tap TalentBubble/BuyButton\ntap FightButton\ntap TalentButton\nwait 1");
+  EXPECT_NEAR(Scrolled(), 2 * 426, 0.1);
+  EXPECT_EQ(FindVisible("TalentPanel/TalentAttackItem").size(), 10u);
+  Buy("TalentLevel2/TalentHealthItem");
+  EXPECT_EQ(LocalData::GetTalentLevelDataByLevel(2), (TalentLevelData{true, true}));
+}
+
+}  // namespace
+}  // namespace tg
