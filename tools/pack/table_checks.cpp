@@ -13,6 +13,9 @@
 #include "home/passes/pass_rules.h"
 #include "home/talents/talent_rules.h"
 #include "home/wheel/wheel_rules.h"
+#include "home/rewards/reward_controller.h"
+#include "home/checkin/sign_page.h"
+#include "home/checkin/sign_milestones.h"
 
 namespace tg {
 namespace {
@@ -138,7 +141,10 @@ void CheckTalents(const RowCheck& check) {
 void CheckRow(const RowCheck& check, const TaskConfigExcelItem& row) {
   check.Term(std::to_string(row.LanguageId));
   check.Member<TaskType>(row.Type);
-  check.Reward(row.RewardType);
+  check.Expect(row.Count > 0, "the target must be at least 1");
+  const RewardType reward{row.RewardType};
+  check.Expect(reward == RewardType::钻石 || (reward >= RewardType::炸弹 && reward <= RewardType::击退波),
+               "a task must pay diamonds or one of the props, since only those multiply with the targets claimed");
 }
 
 void CheckRow(const RowCheck& check, const TurntableConfigExcelItem& row) {
@@ -159,7 +165,14 @@ void CheckWheel(const RowCheck& check) {
 }
 
 void CheckRow(const RowCheck& check, const SignConfigExcelItem& row) {
-  for (const int type : {row.Reward1Type, row.Reward2Type, row.Reward3Type, row.Reward4Type}) check.Reward(type);
+  const std::vector<RewardData> rewards = SignRewards(row);
+  check.Expect(!rewards.empty(), "it pays nothing");
+  for (const RewardData& reward : rewards) {
+    check.Reward(static_cast<int>(reward.type));
+    check.Expect(reward.type != RewardType::金币, "plain coins carry no amount here: use a coin tier");
+    check.Expect(row.Id > kSignCycleDays || RewardController::GetRewardSprite(reward.type, reward.count),
+                 "the calendar has no picture for one of its rewards");
+  }
 }
 
 void CheckRow(const RowCheck& check, const RewardPackConfigExcelItem& row) {
@@ -203,6 +216,26 @@ void CheckRows(const ReferenceCheck& check) {
   (checkTable(Tables()), ...);
 }
 
+// The calendar's template decides which milestones there are, and how many rewards each day of the week can show.
+void CheckCalendar(const RowCheck& check) {
+  const TemplatePtr source = ResourceLoader::LoadPanel("CheckinPanel");
+  if (!source) return;
+  Object& shelf = Object::Create("Shelf");
+  shelf.SetActive(false);
+  const Object& panel = source->Instantiate(&shelf);
+  for (const auto* milestone : panel.GetAllInChildren<CheckinSignRewardItem>(Search::All)) {
+    const int id = milestone->day + kMilestoneRowOffset;
+    check.Exists(GlobalExcelData::GetSignConfigByDay(id), "milestone row", id);
+  }
+  const auto week = panel.GetAllInChildren<CheckinSignDailyRoot>(Search::All);
+  if (week.size() != kSignWindowDays) return check.Expect(false, "the calendar must show seven days");
+  for (int day = 1; day <= kSignCycleDays; ++day) {
+    check.Exists(GlobalExcelData::GetSignConfigByDay(day), "row for the day", day);
+    check.Expect(SignRewards(day).size() <= week[(day - 1) % kSignWindowDays]->RewardSlots(),
+                 fmt::format("day {} has more rewards than the calendar can show", day));
+  }
+}
+
 // Every level that a player can reach needs its rows.
 void CheckLimits(const RowCheck& check) {
   check.Expect(GameConstant::MaxGameLevel() > 0 && GameConstant::MaxMergeLevel() > 0,
@@ -226,6 +259,7 @@ void CheckTables(const ReferenceCheck& check) {
   CheckLimits({check, "content/sheets/GlobalConfig.csv"});
   CheckWheel({check, "content/sheets/TurntableConfig.csv"});
   CheckTalents({check, "content/sheets/TalentConfig.csv"});
+  CheckCalendar({check, "content/sheets/SignConfig.csv"});
   CheckRows<LevelConfigExcelData, MonsterConfigExcelData, HeroConfigExcelData, BulletConfigExcelData,
             ShopLensorConfigExcelData, TaskConfigExcelData, TurntableConfigExcelData, SignConfigExcelData,
             RewardPackConfigExcelData, PassesGrowConfigExcelData, PassesSeasonConfigExcelData>(check);

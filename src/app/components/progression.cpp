@@ -13,10 +13,31 @@
 #include "home/talents/talent_panel.h"
 #include "home/talents/talent_scroll_rect.h"
 #include "home/wheel/turntable_panel.h"
+#include "home/settings/tmp_click_text.h"
+#include "home/settings/settings_panel.h"
+#include "home/settings/feed_back_panel.h"
+#include "home/settings/android_praise_panel.h"
+#include "home/debug/gm_panel.h"
+#include "home/checkin/task_page.h"
+#include "home/checkin/sign_page.h"
+#include "home/checkin/sign_milestones.h"
+#include "home/checkin/checkin_panel.h"
 
 namespace tg {
 
 void RegisterProgressionComponents(ComponentRegistry& registry) {
+  registry.Add<CheckinPanel>("CheckinPanel");
+  registry.Add<CheckinSignRoot>("CheckinSignRoot");
+  registry.Add<CheckinSignDailyRoot>("CheckinSignDailyRoot");
+  registry.Add<CheckinSignRewardRoot>("CheckinSignRewardRoot");
+  registry.Add<CheckinSignRewardItem>("CheckinSignRewardItem");
+  registry.Add<CheckinTaskRoot>("CheckinTaskRoot");
+  registry.Add<TaskItem>("TaskItem");
+  registry.Add<SettingsPanel>("SettingsPanel");
+  registry.Add<TmpClickText>("TmpClickText");
+  registry.Add<AndroidPraisePanel>("AndroidPraisePanel");
+  registry.Add<FeedBackPanel>("FeedBackPanel");
+  registry.Add<GMPanel>("GMPanel");
   registry.Add<TalentPanel>("TalentPanel");
   registry.Add<TalentLevelRoot>("TalentLevelRoot");
   registry.Add<TalentItem>("TalentItem");

@@ -67,6 +67,7 @@ void CheckinTaskRoot::OnEnable() {
   const TemplatePtr source = ResourceLoader::LoadItem("TaskItem");
   for (const auto& [id, task] : GlobalExcelData::GetTaskConfig()) {
     Object& row = *PoolManager::Instance().Spawn(source);
+    row.name = "TaskItem";
     row.SetParent(taskContent);
     row.SetLocalScale(1);
     row.Require<TaskItem>().Init(*task);

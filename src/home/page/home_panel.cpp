@@ -24,6 +24,10 @@
 #include "home/shop/shop_panel.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_controller.h"
+#include "home/navigation/red_points.h"
+#include "home/settings/settings_panel.h"
+#include "home/debug/gm_panel.h"
+#include "home/checkin/checkin_panel.h"
 
 namespace tg {
 namespace {
@@ -143,17 +147,17 @@ void HomePanel::OnClickGiftButton() {
 
 void HomePanel::OnClickCheckinButtonButton() {
   AnalyticsController::UploadClickHomeButtonEvent("签到和任务");
-  // PENDING: open CheckinPanel with needShowSignRedPoint and needShowTaskRedPoint of CheckinButton's CheckinRedPoint.
+  const auto& badge = leftRoot->Child("CheckinButton").Require<CheckinRedPoint>();
+  UIManager::Instance().OpenPanel<CheckinPanel>(badge.needShowSignRedPoint, badge.needShowTaskRedPoint);
 }
 
 void HomePanel::OnClickSettingsPanel() {
   AnalyticsController::UploadClickHomeButtonEvent("设置");
-  // PENDING: open SettingsPanel.
+  UIManager::Instance().OpenPanel<SettingsPanel>();
 }
 
 void HomePanel::OnClickLevelText() {
-  if (GameConfig::Instance().runMode != RunMode::Debug) return;
-  // PENDING: open GMPanel.
+  if (GameConfig::Instance().runMode == RunMode::Debug) UIManager::Instance().OpenPanel<GMPanel>();
 }
 
 }  // namespace tg

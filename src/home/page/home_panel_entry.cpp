@@ -23,6 +23,9 @@
 #include "services/analytics/analytics_controller.h"
 #include "services/native/native_controller.h"
 #include "services/sdk_local_data.h"
+#include "core/panels/ui_manager.h"
+#include "home/settings/android_praise_panel.h"
+#include "home/checkin/checkin_panel.h"
 
 namespace tg {
 namespace {
@@ -91,16 +94,17 @@ Routine HomePanel::OfferSignIn() {
   GameManager& director = GameManager::Instance();
   if (director.level <= 3 || !CanSignInToday() || !director.showSignPanelFlag) co_return;
   director.showSignPanelFlag = false;
-  // PENDING: open CheckinPanel with (true, false), and await its closing after the event below.
+  const auto* panel = UIManager::Instance().OpenPanel<CheckinPanel>(true, false);
   AnalyticsController::UploadAutoShowWindowEvent("签到");
+  if (panel) co_await panel->IsClosed();
 }
 
 Routine HomePanel::OfferRating() {
   if (GameManager::Instance().level < 8 || SDKLocalData::IsPraised()) co_return;
   if (SDKLocalData::IsNatureUser()) {
     NativeController::OpenReview();  // At every entry: the store decides how often it really asks.
-  } else {
-    // PENDING: open AndroidPraisePanel and await its closing.
+  } else if (const auto* panel = UIManager::Instance().OpenPanel<AndroidPraisePanel>()) {
+    co_await panel->IsClosed();
   }
 }
 
