@@ -1,13 +1,11 @@
-#include <httplib.h>
 #include <openssl/evp.h>
-
-#include <future>
 
 #include "data/config/current_bundle_version.h"
 #include "services/ads/ads_controller.h"
 #include "services/http/network_controller.h"
 #include "services/native/device_utils.h"
 #include "services/service_test.h"
+#include "support/loopback_server.h"
 
 namespace tg {
 namespace {
@@ -16,50 +14,8 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 constexpr const char* kProjectId = "SecretProject0123";
-constexpr int kSilent = 0;
 
-struct Answer {
-  int status = 200;
-  std::string body;
-  std::chrono::milliseconds delay{};
-};
-
-// Gives its answers in turn, and the last one from then on. A request with a wrong signature gets a 403.
-class LoopbackServer {
- public:
-  explicit LoopbackServer(std::vector<Answer> script) : answers(std::move(script)) {
-    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
-      const Answer answer = Take(request);
-      stopping.wait_for(answer.status == kSilent ? 1h : answer.delay);
-      response.status = request.method == "POST" && !Signed(request) ? 403 : answer.status;
-      response.set_content(answer.body, "application/json");
-    };
-    server.Get(".*", handle).Post(".*", handle);
-    server.set_keep_alive_max_count(1);  // Or stopping would wait for the idle connection.
-    address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-    thread = std::jthread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
-  }
-  ~LoopbackServer() {
-    stop.set_value();
-    server.stop();
-  }
-
-  std::vector<httplib::Request> Requests() {
-    const std::lock_guard lock(mutex);
-    return requests;
-  }
-
-  std::string address;
-
- private:
-  Answer Take(const httplib::Request& request) {
-    const std::lock_guard lock(mutex);
-    requests.push_back(request);
-    return answers[std::min(requests.size(), answers.size()) - 1];
-  }
-
-  static bool Signed(const httplib::Request& request) {
+bool Signed(const httplib::Request& request) {
     const std::string text =
         fmt::format("{}:device-1:{}:{}", kProjectId, request.get_param_value("requestTime"), request.body);
     unsigned char digest[16];
@@ -69,13 +25,9 @@ class LoopbackServer {
     return request.get_header_value("apiSign") == hex;
   }
 
-  const std::vector<Answer> answers;
-  std::mutex mutex;
-  std::vector<httplib::Request> requests;
-  std::promise<void> stop;
-  std::shared_future<void> stopping = stop.get_future();
-  httplib::Server server;
-  std::jthread thread;
+class SignedServer : public LoopbackServer {
+ public:
+  explicit SignedServer(std::vector<Answer> script) : LoopbackServer(std::move(script), Signed) {}
 };
 
 class HttpTest : public ServiceTest {
@@ -152,7 +104,7 @@ TEST_F(HttpTest, TheOnlineConfigurationSwitchesInterstitialsOnlyWhenItIsSound) {
   };
   for (const auto& expected : cases) {
     SCOPED_TRACE(&expected - cases);
-    LoopbackServer server(expected.answers);
+    SignedServer server(expected.answers);
     Start({.config = server.address + "/"});
     ExpectSilence(expected.answers[0]);
     EXPECT_EQ(FetchSucceeds(), expected.succeeds);
@@ -165,7 +117,7 @@ TEST_F(HttpTest, TheOnlineConfigurationSwitchesInterstitialsOnlyWhenItIsSound) {
 }
 
 TEST_F(HttpTest, FeedbackGoesSignedToTheServerOfTheRunMode) {
-  LoopbackServer release({{200, R"({"code":200})"}}), test({{200, R"({"code":200})"}});
+  SignedServer release({{200, R"({"code":200})"}}), test({{200, R"({"code":200})"}});
   for (const RunMode mode : {RunMode::Release, RunMode::Debug}) {
     Start({.events = release.address, .testEvents = test.address}, mode);
     EXPECT_TRUE(Upload().first);
@@ -204,7 +156,7 @@ TEST_F(HttpTest, AnUploadSucceedsOnlyWithTheCode200InItsEnvelope) {
   };
   for (const auto& expected : cases) {
     SCOPED_TRACE(&expected - cases);
-    LoopbackServer server({expected.answer});
+    SignedServer server({expected.answer});
     Start({.testEvents = server.address});
     ExpectSilence(expected.answer);
     EXPECT_EQ(Upload(), expected.result);
@@ -226,7 +178,7 @@ TEST_F(HttpTest, WithoutAServerBothFailQuietlyAndOtherSchemesAreRefused) {
 }
 
 TEST_F(HttpTest, AnUploadOutlastsItsOwnerAndTheRunMayEndWithRequestsPending) {
-  LoopbackServer silent({Answer{kSilent}}), failing({Answer{500}});
+  SignedServer silent({Answer{kSilent}}), failing({Answer{500}});
   Start({.config = silent.address, .testEvents = failing.address});
   NetworkController::Settings().defaultTimeout = 3600;
   DeviceUtils::UploadDeviceInfo(Lifetime(), 1, "", "text", [](bool, const std::string&) { ADD_FAILURE(); });

@@ -23,7 +23,8 @@ void Record(std::string_view service, std::string_view event, const Params& para
   RunLocal<Journal>().Record(service, event, params);
 }
 
-// No campaign leads to a desktop: every install is organic.
+// A desktop has no store to ask for reviews, so its install is not called organic and the game shows its own prompt.
+// Naming no campaign either leaves the saved flag as the debug panel set it.
 class StandInAttribution final : public AttributionSdk {
   void Init(const std::string&, const std::string&, const Lifetime& lifetime, ConversionListener* receiver) override {
     owner = lifetime.Life();
@@ -31,7 +32,7 @@ class StandInAttribution final : public AttributionSdk {
   }
   void Start() override {
     Run::Current().MainThread()->Post([this] {
-      if (listener && owner.Alive()) listener->OnConversionDataSuccess(R"({"af_status": "Organic"})");
+      if (listener && owner.Alive()) listener->OnConversionDataSuccess(R"({"af_status": "Non-organic"})");
     });
   }
   void SendEvent(const std::string& name, const Params& values) override { Record("attribution", name, values); }

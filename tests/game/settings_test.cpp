@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "core/sound/audio_manager.h"
+#include "engine/bridge/url_opener.h"
+#include "engine/run/run_local.h"
+#include "engine/ui/input_field.h"
+#include "playtest/script.h"
+#include "playtest/sight.h"
+#include "support/content.h"
+#include "support/loopback_server.h"
+
+namespace tg {
+namespace {
+
+using namespace std::chrono_literals;
+
+class SettingsPopup : public testing::Test {
+ protected:
+  void Open(Settings::Servers servers = {}) {
+    player.reset();
+    player.emplace(WithContent(), Settings{.servers = std::move(servers)});
+    Play("set GameLevel 6\nset LastSignDate \"2025-3-9\"\nset LastOnLineTime \"9999999999\"");
+    Play("until-gone LoadingPanel\ntap SettingsButton\nwait 1");
+  }
+  void Play(const std::string& script) { PlayScript(*player, script); }
+
+  // The server lives in real time.
+  void AwaitServer(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 20000 && !done(); ++frame) {
+      player->Step();
+      std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(done());
+  }
+  void AwaitToast(std::string_view words) {
+    AwaitServer([&] {
+      return std::ranges::any_of(FindVisible("ToastItem"), [&](Object* toast) { return TextOf(*toast) == words; });
+    });
+  }
+
+  std::optional<Player> player;
+};
+
+TEST_F(SettingsPopup, EachSwitchSilencesItsOwnCategoryAlsoAfterARestart) {
+  const auto volumes = [] {
+    return Vec2(AudioManager::GetCategoryVolume(kEffectCategory), AudioManager::GetCategoryVolume(kBgmCategory));
+  };
+  Open();
+  Play("tap BgmButton");
+  EXPECT_EQ(volumes(), Vec2(1, 0));
+  Play("restart\nuntil-gone LoadingPanel");
+  EXPECT_EQ(volumes(), Vec2(1, 0));
+  Play("tap SettingsButton\ntap BgmButton\ntap EffectButton\nexpect-saved IsEffectEnable 0");
+  EXPECT_EQ(volumes(), Vec2(0, 1));
+}
+
+TEST_F(SettingsPopup, ThePrivacyLinkShowsOnlyForAWebAddress) {
+  for (const char* address : {"", "file:///etc/passwd"}) {
+    Open({.privacyPolicy = address});
+    Play("until-gone PrivacyPolicyRoot 0");
+  }
+  struct Browser : UrlOpener {
+    bool Open(const std::string& url) override { return !(shown = url).empty(); }
+    std::string shown;
+  };
+  const auto browser = std::make_shared<Browser>();
+  Open({.privacyPolicy = "https://example.org/privacy"});
+  Provide<UrlOpener>(browser);
+  Play("tap PrivacyPolicyRoot");
+  EXPECT_EQ(browser->shown, "https://example.org/privacy");
+}
+
+TEST_F(SettingsPopup, FeedbackThatFailsKeepsItsTextAndCanBeSentAgain) {
+  LoopbackServer server({{200, R"({"code":500})"}, {200, R"({"code":200})"}});
+  Open({.events = server.address});
+  Play(R"(allow-error post error
+tap FeedbackButton
+tap SubmitBtn
+expect ToastItem Please write something first
+tap BugToggle
+tap AdviceInput
+type Goo 太多了
+expect AdviceRoot/CountText 7/240
+tap Email/InputField
+type a@b.c
+tap SubmitBtn)");
+  AwaitToast("Couldn't send. Please try again later.");
+  EXPECT_EQ(FindVisible("AdviceInput").at(0)->Require<InputField>().GetText(), "Goo 太多了");
+
+  Play("tap SubmitBtn");
+  AwaitToast("Thanks for your feedback!");
+  Play("until-gone FeedBackPanel 0.1");
+  ASSERT_EQ(server.Requests().size(), 2u);
+  const std::string body = server.Requests()[1].body;
+  EXPECT_NE(body.find(R"~("type":"1-4","email":"a@b.c(Email)","content":"Goo 太多了")~"), body.npos) << body;
+}
+
+TEST_F(SettingsPopup, FeedbackGoesOneAtATimeAndItsFormMayCloseMeanwhile) {
+  std::promise<void> release;
+  const auto held = [gate = release.get_future().share()](const httplib::Request&) {
+    return gate.wait_for(4s), true;
+  };
+  LoopbackServer server({{200, R"({"code":200})"}}, held);
+  Open({.events = server.address});
+  Play("tap FeedbackButton\ntap AdviceInput\ntype Hello\ntap SubmitBtn\ntap SubmitBtn\ntap SubmitBtn");
+  AwaitServer([&] { return !server.Requests().empty(); });
+  Play("tap ReturnBtn\ntap FeedbackButton");
+  release.set_value();
+  AwaitServer([frames = 0]() mutable { return ++frames > 200; });
+  EXPECT_EQ(server.Requests().size(), 1u);
+  Play("until FeedBackPanel 0");
+}
+
+}  // namespace
+}  // namespace tg
