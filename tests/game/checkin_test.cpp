@@ -18,7 +18,7 @@ Settings RunningSeason() { return {.seasonStart = std::chrono::year(2025) / 3 / 
 
 class Checkin : public testing::Test {
  protected:
-  Checkin() { Play("set GameLevel 6\nset MergeLevel 6\nset DiamondCount 0"); }
+  Checkin() { Play("set GameLevel 6\nset MergeLevel 6\nset DiamondCount 0\nset LastSignDays 0"); }
 
   void Play(const std::string& script) { PlayScript(player, script); }
   static bool Shows(std::string_view path) { return !FindVisible(path).empty(); }
@@ -56,8 +56,10 @@ TEST_F(Checkin, AWholeCyclePaysEachDayAndMilestoneOnceAndStartsOver) {
     }
 
     // Neither a second tap nor a second opening pays again.
-    Play(fmt::format("tap CheckinPanel/Day{0}\ntap CheckinPanel/CloseButton\ntap CheckinButton\nwait 0.5\n"
-                     "tap CheckinPanel/Day{0}\nwait 1.5\nuntil-gone RewardPanel 0\nuntil Day{0}/Mask 0", leaf));
+    Play(
+        fmt::format("tap CheckinPanel/Day{0}\ntap CheckinPanel/CloseButton\ntap CheckinButton\nwait 0.5\n"
+                    "tap CheckinPanel/Day{0}\nwait 1.5\nuntil-gone RewardPanel 0\nuntil Day{0}/Mask 0",
+                    leaf));
     ASSERT_EQ(LocalData::LastSignDays(), day);
     ASSERT_EQ(LocalData::DiamondCount(), diamonds);
     player.Restart(visit == 2 ? 3 * kDay : kDay);  // Missed days cost nothing.

@@ -16,9 +16,9 @@ using namespace std::chrono_literals;
 
 class SettingsPopup : public testing::Test {
  protected:
-  void Open(Settings::Servers servers = {}) {
+  void Open(ServiceSettings::Servers servers = {}) {
     player.reset();
-    player.emplace(WithContent(), Settings{.servers = std::move(servers)});
+    player.emplace(WithContent(), Settings{.services = {.servers = std::move(servers)}});
     Play("set GameLevel 6\nset LastSignDate \"2025-3-9\"\nset LastOnLineTime \"9999999999\"");
     Play("until-gone LoadingPanel\ntap SettingsButton\nwait 1");
   }
@@ -97,9 +97,7 @@ tap SubmitBtn)");
 
 TEST_F(SettingsPopup, FeedbackGoesOneAtATimeAndItsFormMayCloseMeanwhile) {
   std::promise<void> release;
-  const auto held = [gate = release.get_future().share()](const httplib::Request&) {
-    return gate.wait_for(4s), true;
-  };
+  const auto held = [gate = release.get_future().share()](const httplib::Request&) { return gate.wait_for(4s), true; };
   LoopbackServer server({{200, R"({"code":200})"}}, held);
   Open({.events = server.address});
   Play("tap FeedbackButton\ntap AdviceInput\ntype Hello\ntap SubmitBtn\ntap SubmitBtn\ntap SubmitBtn");

@@ -16,14 +16,14 @@ using testing::HasSubstr;
 constexpr const char* kProjectId = "SecretProject0123";
 
 bool Signed(const httplib::Request& request) {
-    const std::string text =
-        fmt::format("{}:device-1:{}:{}", kProjectId, request.get_param_value("requestTime"), request.body);
-    unsigned char digest[16];
-    EVP_Digest(text.data(), text.size(), digest, nullptr, EVP_md5(), nullptr);
-    std::string hex;
-    for (const unsigned char byte : digest) hex += fmt::format("{:02x}", byte);
-    return request.get_header_value("apiSign") == hex;
-  }
+  const std::string text =
+      fmt::format("{}:device-1:{}:{}", kProjectId, request.get_param_value("requestTime"), request.body);
+  unsigned char digest[16];
+  EVP_Digest(text.data(), text.size(), digest, nullptr, EVP_md5(), nullptr);
+  std::string hex;
+  for (const unsigned char byte : digest) hex += fmt::format("{:02x}", byte);
+  return request.get_header_value("apiSign") == hex;
+}
 
 class SignedServer : public LoopbackServer {
  public:

@@ -10,12 +10,12 @@
 #include "data/season_row.h"
 #include "data/tables/table_file.h"
 #include "engine/assets/builtin.h"
+#include "home/checkin/sign_milestones.h"
+#include "home/checkin/sign_page.h"
 #include "home/passes/pass_rules.h"
+#include "home/rewards/reward_controller.h"
 #include "home/talents/talent_rules.h"
 #include "home/wheel/wheel_rules.h"
-#include "home/rewards/reward_controller.h"
-#include "home/checkin/sign_page.h"
-#include "home/checkin/sign_milestones.h"
 
 namespace tg {
 namespace {

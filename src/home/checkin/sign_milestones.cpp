@@ -32,13 +32,15 @@ void CheckinSignRewardItem::Refresh() {
 void CheckinSignRewardRoot::Bind(Binder& bind) { bind.Field("fill", fill); }
 
 void CheckinSignRewardRoot::Init() {
-  for (CheckinSignRewardItem* milestone : Self().GetAllInChildren<CheckinSignRewardItem>(Search::All)) milestone->Init();
+  for (CheckinSignRewardItem* milestone : Self().GetAllInChildren<CheckinSignRewardItem>(Search::All))
+    milestone->Init();
   Refresh();
 }
 
 void CheckinSignRewardRoot::Refresh() {
   fill->fillAmount = std::min(static_cast<float>(LocalData::LastSignDays()) / kSignCycleDays, 1.0f);
-  for (CheckinSignRewardItem* milestone : Self().GetAllInChildren<CheckinSignRewardItem>(Search::All)) milestone->Refresh();
+  for (CheckinSignRewardItem* milestone : Self().GetAllInChildren<CheckinSignRewardItem>(Search::All))
+    milestone->Refresh();
 }
 
 }  // namespace tg

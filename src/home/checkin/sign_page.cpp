@@ -44,7 +44,8 @@ void CheckinSignDailyRoot::Init(int cycleDay, const SignProgress& progress) {
   Tmp_Day->SetText(Terms::Format("800", day));
   for (std::size_t slot = 0; slot < std::min(rewardDatas.size(), RewardSlots()); ++slot) {
     const RewardData& reward = rewardDatas[slot];
-    SlotPart("RewardIcon", slot)->Require<Image>().sprite = RewardController::GetRewardSprite(reward.type, reward.count);
+    SlotPart("RewardIcon", slot)->Require<Image>().sprite =
+        RewardController::GetRewardSprite(reward.type, reward.count);
     SlotPart("RewardCount", slot)->Require<Text>().SetText(fmt::format("x{}", reward.count));
   }
   if (isToday) {

@@ -13,7 +13,9 @@ TaskClaim TaskClaim::Of(const TaskConfigExcelItem& task, int counter) {
   const auto times = [&](std::int64_t amount) {
     return static_cast<int>(std::min<std::int64_t>(amount * multiple, std::numeric_limits<int>::max()));
   };
-  return {multiple, {RewardType{task.RewardType}, times(task.RewardCount)}, times(task.PassesActivation),
+  return {multiple,
+          {RewardType{task.RewardType}, times(task.RewardCount)},
+          times(task.PassesActivation),
           counter % task.Count};
 }
 

@@ -16,18 +16,18 @@
 #include "engine/ui/canvas.h"
 #include "home/board/merge_manager.h"
 #include "home/board/merge_root.h"
+#include "home/checkin/checkin_panel.h"
+#include "home/debug/gm_panel.h"
+#include "home/navigation/red_points.h"
 #include "home/navigation/top_notch.h"
 #include "home/notices/low_level_panel.h"
 #include "home/notices/speed_up_panel.h"
 #include "home/rewards/reward_controller.h"
 #include "home/rewards/reward_offers.h"
+#include "home/settings/settings_panel.h"
 #include "home/shop/shop_panel.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_controller.h"
-#include "home/navigation/red_points.h"
-#include "home/settings/settings_panel.h"
-#include "home/debug/gm_panel.h"
-#include "home/checkin/checkin_panel.h"
 
 namespace tg {
 namespace {

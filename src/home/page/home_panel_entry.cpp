@@ -4,6 +4,7 @@
 #include "battle/effects/effect_factory.h"
 #include "core/events/event_center.h"
 #include "core/events/game_event.h"
+#include "core/panels/ui_manager.h"
 #include "core/sound/audio_manager.h"
 #include "core/timer/timer.h"
 #include "core/values/number_utils.h"
@@ -17,15 +18,14 @@
 #include "home/board/economy.h"
 #include "home/board/merge_manager.h"
 #include "home/board/merge_root.h"
+#include "home/checkin/checkin_panel.h"
 #include "home/navigation/red_points.h"
 #include "home/rewards/reward_offers.h"
+#include "home/settings/android_praise_panel.h"
 #include "home/tutorial/guide_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/native/native_controller.h"
 #include "services/sdk_local_data.h"
-#include "core/panels/ui_manager.h"
-#include "home/settings/android_praise_panel.h"
-#include "home/checkin/checkin_panel.h"
 
 namespace tg {
 namespace {
