@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/prefs/prefs.h"
+#include "playtest/monkey/monkey.h"
 #include "playtest/sight.h"
 
 namespace tg {
@@ -135,6 +136,7 @@ const std::map<std::string, void (*)(Player&, Line&)> kCommands = {
     {"show", Show},
     {"shot", [](Player& player, Line& line) { player.Screenshot(line.Text()); }},
     {"restart", [](Player& player, Line& line) { player.Restart(line.Number(0)); }},
+    {"monkey", [](Player& player, Line& line) { fmt::print("{}\n", PlayMonkey(player, line.Number())); }},
 };
 
 void PlayLine(Player& player, Line line) {
