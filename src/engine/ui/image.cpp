@@ -51,12 +51,13 @@ void DrawSector(Painter& painter, const Sprite& sprite, const Rect& area, float 
 }
 
 // The area may be many screens long, so only the tiles that can be seen are drawn.
-void DrawTiles(Painter& painter, const Sprite& sprite, const Rect& area, Vec2 tile, Color color) {
+void DrawTiles(Painter& painter, const Sprite& sprite, const Rect& area, Vec2 tile, Vec2 spacing, Color color) {
   const Rect screen = painter.state.clip.value_or(Rect{{}, ScreenSize()});
   const Rect seen = painter.state.transform.Inverse().Box(screen).Intersection(area);
-  const Vec2 first = area.min + glm::floor((seen.min - area.min) / tile) * tile;
-  for (float y = first.y; y < seen.max.y; y += tile.y) {
-    for (float x = first.x; x < seen.max.x; x += tile.x) {
+  const Vec2 step = tile + glm::max(spacing, Vec2());
+  const Vec2 first = area.min + glm::floor((seen.min - area.min) / step) * step;
+  for (float y = first.y; y < seen.max.y; y += step.y) {
+    for (float x = first.x; x < seen.max.x; x += step.x) {
       const Rect cell = Rect{{x, y}, Vec2(x, y) + tile}.Intersection(area);
       painter.Rectangle(*sprite.texture, cell, PartOf(sprite.uv, {{}, cell.Size() / tile}), color);
     }
@@ -73,6 +74,7 @@ void Image::Bind(Binder& bind) {
   bind.Field("keepAspect", keepAspect);
   bind.Field("tiled", tiled);
   bind.Field("tileSize", tileSize);
+  bind.Field("tileSpacing", tileSpacing);
 }
 
 void Image::OnCreate() {
@@ -93,7 +95,8 @@ void Image::Draw(Painter& painter) const {
   if (amount < 1 && (fill == ImageFill::Clockwise || fill == ImageFill::CounterClockwise)) {
     DrawSector(painter, shown, area, amount * (fill == ImageFill::Clockwise ? -360 : 360), color);
   } else if (tiled) {
-    DrawTiles(painter, shown, PartOf(area, shares), tileSize.x > 0 && tileSize.y > 0 ? tileSize : shown.size, color);
+    const Vec2 tile = tileSize.x > 0 && tileSize.y > 0 ? tileSize : shown.size;
+    DrawTiles(painter, shown, PartOf(area, shares), tile, tileSpacing, color);
   } else if (shown.borderMin + shown.borderMax != Vec2()) {
     painter.Sliced(shown, PartOf(area, FilledShares(fill, AtLeastTheEnds(amount, shown, area, fill))), color);
   } else {
