@@ -26,7 +26,7 @@ class Image : public Drawable {
   bool keepAspect = false;  // As large as fits, in the sprite's own shape.
   bool tiled = false;       // Repeats from the bottom left corner.
   Vec2 tileSize;            // The sprite's own unless given.
-  Vec2 tileSpacing;  // The gap between two tiles.
+  Vec2 tileSpacing;         // The gap between two tiles.
 
  protected:
   void OnCreate() override;
