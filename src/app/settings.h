@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "data/config/run_options.h"
 #include "engine/base/value.h"
 #include "services/startup/service_settings.h"
 
@@ -20,7 +21,7 @@ struct Settings {
   bool haveAd = true;
   ServiceSettings services;  // servers and ids
   bool online = true;
-  std::chrono::year_month_day seasonStart = std::chrono::year(2024) / 2 / 27;
+  std::chrono::year_month_day seasonStart = RunOptions::kBuiltInSeasonStart;
 };
 
 }  // namespace tg

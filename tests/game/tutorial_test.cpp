@@ -3,9 +3,11 @@
 #include "battle/director/game_manager.h"
 #include "battle/panels/game_panel.h"
 #include "engine/bridge/device_info.h"
+#include "engine/bridge/native_class.h"
 #include "engine/run/time.h"
 #include "playtest/script.h"
 #include "playtest/sight.h"
+#include "services/sdk/define.h"
 #include "support/content.h"
 
 namespace tg {
@@ -48,6 +50,17 @@ TEST_F(Tutorial, TheOfflineNoticeClearsOverAGuideThatHoldsTime) {
   DeviceInfo::Current().online = true;
   Play("until-gone UnlinePanel 2\nhold GamePanel/ShootButton\nuntil-gone ShootButtonGuider 1");
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Tutorial, TheBuyGuideReportsThatItWasShownAndTapped) {
+  std::string events;
+  DefineNativeClass(Define::AndroidClassName).methods["onNewEvent"] = [&](const NativeArgs& args) {
+    if (std::get<std::string>(args.at(1)).find("引导购买棋子") != std::string::npos)
+      events += std::get<std::string>(args[0]) + " ";
+    return NativeValue();
+  };
+  Play("set GameLevel 2\nuntil BuyButtonGuider\nwait 1\ntap HomePanel/BuyButton\nuntil MergeGuider");
+  EXPECT_EQ(events, "element_show element_use ");
 }
 
 TEST_F(Tutorial, AGuideLeavesOnlyItsControlsWithinReach) {

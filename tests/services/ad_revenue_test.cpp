@@ -32,7 +32,7 @@ TEST_F(AdRevenueTest, PlausiblePricesAreReportedAndAddUpToCents) {
   ReportImpression({{"ecpm", 200}}, "Banner");
   EXPECT_TRUE(sent.empty() && sdk->events.empty());
 
-  ReportImpression({}, "");
+  ReportImpression({{"ecpm", ""}}, "");
   for (int i = 0; i < 4; ++i) {
     ReportImpression({{"ecpm", "$3,0"}, {"adSourceName", "net"}, {"isBiddingNetwork", i > 0}}, "Banner");
   }

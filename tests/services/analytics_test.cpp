@@ -1,4 +1,5 @@
 #include "core/values/time_utils.h"
+#include "data/local_data.h"
 #include "engine/bridge/device_info.h"
 #include "engine/prefs/prefs.h"
 #include "engine/run/time.h"
@@ -91,6 +92,83 @@ TEST_F(AnalyticsTest, EventsKeepTheOrderOfTheirParametersAndEndWithTheAges) {
           StartsWith(R"(app_home {"_duration":2,)"), R"(even {"1":true,"_day":1,"user_day":1,"user_24h":1})"));
 }
 
+// The dashboards know each of these by its exact names. The director is on level 7, and the saved merge level is 9.
+TEST_F(AnalyticsTest, TheCatalogueSendsWhatTheDashboardsExpect) {
+  using A = AnalyticsController;
+  using std::bind_front;
+  const struct {
+    Callback send;
+    std::string name, params;
+  } cases[] = {
+      {bind_front(A::UploadRewardAdEvent, RewardAdEventType::展示按钮, "here"), "video_show",
+       R"("video_name":"here","mode_level":7)"},
+      {bind_front(A::UploadInsertAdEvent, InsertAdEventType::无广告, "here"), "insert_nonet",
+       R"("video_name":"here","mode_level":7)"},
+      {bind_front(A::UploadLevelProgressEvent, 3, 2, 15), "game_progress",
+       R"("mode_level":3,"mode_level_star":2,"_duration":15)"},
+      {bind_front(A::UploadLevelClickExitEvent, 3, 2, 5), "game_pause",
+       R"("mode_level":3,"mode_level_star":2,"comat_effectiveness":5)"},
+      {bind_front(A::UploadLevelConfirmExitEvent, 3, 2, 5), "game_quit",
+       R"("mode_level":3,"mode_level_star":2,"comat_effectiveness":5)"},
+      {bind_front(A::UploadLevelReviveEvent, 3, 2), "game_revive", R"("mode_level":3,"mode_level_star":2)"},
+      {bind_front(A::UploadWinPanelSelectRewardEvent, 3, "钻石"), "activity_reward",
+       R"("activity_name":"结算","mode_level":3,"activity_param3":"钻石")"},
+      {bind_front(A::UploadErrorMessage, 3, 5), "activity_fail",
+       R"("activity_name":"错误1","mode_level":3,"comat_effectiveness":5)"},
+      {bind_front(A::UploadClickHomeButtonEvent, "设置"), "element_use", R"("ui_name":"设置")"},
+      {bind_front(A::UploadAutoShowWindowEvent, "签到"), "element_show", R"("ui_name":"签到","mode_level":7)"},
+      {bind_front(A::UploadMergeGuide, false), "element_show", R"("ui_name":"引导购买棋子")"},
+      {bind_front(A::UploadMergeGuide, true), "element_use", R"("ui_name":"引导购买棋子")"},
+      {bind_front(A::UploadGuide, "step"), "activity_complete", R"("activity_name":"guide","activity_param1":"step")"},
+      {bind_front(A::UploadOpenShopEvent, "page"), "ui_open", R"("ui_name":"商店","activity_mode":"page")"},
+      {bind_front(A::UploadBuyRoleEvent, "商店内", 4, 2, 11), "item_get",
+       R"("item_name":"角色","activity_mode":"商店内","mode_level":7,"develop_lv":4,"item_type5":2,"item_number":11)"},
+      {bind_front(A::UploadBuyPropEvent, "关卡内", 3), "item_get",
+       R"("item_name":"道具","activity_mode":"关卡内","mode_level":7,"item_id":3)"},
+      {bind_front(A::UploadMergeRoleEvent, 4), "develop_unlock",
+       R"("develop_name":"合成角色","develop_lv":4,"mode_level":7)"},
+      {bind_front(A::UploadDeleteRoleEvent, 4), "develop_use",
+       R"("develop_name":"删除角色","develop_lv":4,"mode_level":7)"},
+      {bind_front(A::TalentLevelUpEvent, "talent", 4), "develop_levelup",
+       R"("develop_name":"talent","develop_lv":4,"mode_level":7,"comat_effectiveness":9)"},
+      {A::UploadOpenOffLineRewardPanelEvent, "ui_open", R"("ui_name":"离线收益")"},
+      {A::OpenHeroInfoPanelEvent, "ui_open", R"("ui_name":"棋子战力界面")"},
+      {A::UploadOpenPraisePanelEvent, "activity_start", R"("activity_name":"好评")"},
+      {bind_front(A::UploadClosePraisePanelEvent, 4), "activity_complete",
+       R"("activity_name":"好评","activity_param1":"4")"},
+      {A::OpenSignEvent, "activity_start", R"("activity_name":"签到")"},
+      {A::OpenTaskEvent, "activity_start", R"("activity_name":"任务")"},
+      {bind_front(A::GetSignRewardEvent, 12), "activity_reward",
+       R"("activity_name":"签到","activity_step_old":12,"mode_level":7,"comat_effectiveness":9)"},
+      {bind_front(A::UploadReceivedTaskRewardEvent, 6, 3, 5, 2), "activity_complete",
+       R"("activity_name":"任务","activity_param1":"6","mode_level":3,"activity_step_old":2,"comat_effectiveness":5)"},
+      {bind_front(A::TurntableClickEvent, true), "activity_start", R"("activity_name":"抽奖","activity_mode1":"免费")"},
+      {bind_front(A::TurntableClickEvent, false), "activity_start",
+       R"("activity_name":"抽奖","activity_mode1":"激励")"},
+      {bind_front(A::TurntableGetRewardEvent, "prize"), "activity_reward",
+       R"("activity_name":"抽奖","activity_mode3":"prize")"},
+      {A::OpenGrowPassesEvent, "activity_start", R"("activity_name":"成长基金")"},
+      {A::OpenSeasonPassesEvent, "activity_start", R"("activity_name":"对决宝典")"},
+      {bind_front(A::GetGrowPassesRewardEvent, 4, true), "activity_reward",
+       R"("activity_name":"成长基金","activity_step_old":4,"activity_param1":"豪华奖励","mode_level":7,"comat_effectiveness":9)"},
+      {bind_front(A::GetSeasonPassesRewardEvent, 4, false), "activity_reward",
+       R"("activity_name":"对决宝典","activity_step_old":4,"activity_param1":"普通奖励","mode_level":7,"comat_effectiveness":9)"},
+  };
+  StartServices();
+  LocalData::SetMergeLevel(9);
+  for (const auto& [send, name, params] : cases) {
+    sent.clear();
+    send();
+    EXPECT_THAT(sent, ElementsAre(name + " {" + params + R"(,"_day":1,"user_day":1,"user_24h":1})"));
+  }
+
+  properties.clear();
+  A::SetCurrentLevelProperty(3);
+  A::SetABTest1GroupProperty("B");
+  A::SetTotalGameTimeProperty(80);
+  EXPECT_THAT(properties, ElementsAre(R"({"_current_level":3})", R"({"_chnl_ab":"B"})", R"({"_active_duration":80})"));
+}
+
 TEST_F(AnalyticsTest, PlayTimeIsReportedEveryTwentySecondsAndWhenTheFocusGoes) {
   StartServices();
   Step();
@@ -152,7 +230,7 @@ TEST_F(AttributionTest, OnlyAClearAnswerChangesWhetherTheInstallIsOrganic) {
       {R"({"af_status":"Non-organic","media_source":"a"})", false},
   };
   for (const auto& [data, organic] : steps) {
-    Scene::Current().FindAll<AFManager>().at(0)->OnConversionDataSuccess(data);
+    AFManager::Instance().OnConversionDataSuccess(data);
     EXPECT_EQ(SDKLocalData::IsNatureUser(), organic) << data;
   }
 }

@@ -13,6 +13,8 @@
 namespace tg {
 namespace {
 
+using namespace ResourceFramework;
+
 constexpr std::string_view kArchivePrefix = "TINGUARD";
 static_assert(kArchivePrefix.size() == Loader::kArchiveOffset);
 

@@ -72,13 +72,19 @@ void Controller::ReuseCells() {
   if (cells.empty()) return;
   const float delta = ScrollOffset() - scrollPosition;
   while (delta > 0 && ActiveHeadEdge() >= CellsHeadEdge() + LengthOf(cells.front().cell->dataIndex)) {
-    Attach(*cells.front().cell, End::Tail);
-    cells.pop_front();
+    MoveCellFirstToLast();
   }
-  while (delta < 0 && ActiveTailEdge() <= cells.back().edge) {
-    Attach(*cells.back().cell, End::Head);
-    cells.pop_back();
-  }
+  while (delta < 0 && ActiveTailEdge() <= cells.back().edge) MoveCellLastToFirst();
+}
+
+void Controller::MoveCellFirstToLast() {
+  Attach(*cells.front().cell, End::Tail);
+  cells.pop_front();
+}
+
+void Controller::MoveCellLastToFirst() {
+  Attach(*cells.back().cell, End::Head);
+  cells.pop_back();
 }
 
 void Controller::FillCells() {

@@ -42,6 +42,8 @@ class Controller : public Component {
   void SetUp();
   void OnScroll();
   void ReuseCells();
+  void MoveCellFirstToLast();
+  void MoveCellLastToFirst();
   void FillCells();
   void UpdateCells();
   void CreateCell(End end);

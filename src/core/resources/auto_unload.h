@@ -3,7 +3,7 @@
 #include "core/resources/resource_manager.h"
 #include "engine/scene/component.h"
 
-namespace tg {
+namespace tg::ResourceFramework {
 
 // Holds one reference to the resource that its object was copied from, and releases it when the object is destroyed.
 class AutoUnload final : public Component {
@@ -16,4 +16,4 @@ class AutoUnload final : public Component {
   }
 };
 
-}  // namespace tg
+}  // namespace tg::ResourceFramework

@@ -4,11 +4,11 @@
 
 #include "core/resources/bundle_manager.h"
 
-namespace tg {
+namespace tg::ResourceFramework {
 
 void ABundle::UnLoad() {
   assetBundle = nullptr;
-  done = isStreamedSceneAssetBundle = false;
+  done = failed = isStreamedSceneAssetBundle = false;
   reference = 0;
 }
 
@@ -53,7 +53,8 @@ bool BundleAsync::IsOpen() {
 }
 
 bool BundleAsync::Poll() {
-  if (done) return true;
+  if (AnyDependencyFailed<ABundle>(*this)) GiveUp();
+  if (Ended()) return true;
   if (!DependenciesReady<ABundle>(*this, [](ABundle& other) { return other.IsOpen(); }) || !IsOpen()) return false;
   done = true;
   if (reference == 0) UnLoad();
@@ -67,4 +68,4 @@ void BundleAsync::RequireOpen(const char* operation) {
   if (!assetBundle) Take(m_AssetBundleCreateRequest->Result());
 }
 
-}  // namespace tg
+}  // namespace tg::ResourceFramework

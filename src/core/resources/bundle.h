@@ -5,7 +5,7 @@
 #include "core/resources/counted.h"
 #include "engine/assets/archive.h"
 
-namespace tg {
+namespace tg::ResourceFramework {
 
 // One archive as the bundle manager keeps it. Its `url` is the archive's name.
 class ABundle : public Counted {
@@ -42,7 +42,7 @@ class Bundle final : public ABundle {
 
 class ABundleAsync : public ABundle {
  public:
-  virtual bool Poll() = 0;  // Whether it has finished opening.
+  virtual bool Poll() = 0;  // Whether it has opened or been given up.
 };
 
 // Opens its file in the background. Asking it for an asset meanwhile waits for that.
@@ -60,4 +60,4 @@ class BundleAsync final : public ABundleAsync {
   std::optional<ArchiveRequest> m_AssetBundleCreateRequest;
 };
 
-}  // namespace tg
+}  // namespace tg::ResourceFramework

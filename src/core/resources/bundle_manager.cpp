@@ -2,7 +2,7 @@
 
 #include "engine/run/run_local.h"
 
-namespace tg {
+namespace tg::ResourceFramework {
 
 BundleManager& BundleManager::instance() { return RunLocal<BundleManager>(); }
 
@@ -48,13 +48,18 @@ ABundle& BundleManager::Open(const std::string& name, bool async) {
   }
   ABundle& bundle = *entry;
   bundle.url = name;
-  if (m_AssetBundleManifest) {
-    for (const std::string& other : m_AssetBundleManifest->DirectDependencies(name)) {
-      bundle.dependencies.push_back(&Open(other, async));
+  try {
+    if (m_AssetBundleManifest) {
+      for (const std::string& other : m_AssetBundleManifest->DirectDependencies(name)) {
+        bundle.dependencies.push_back(&Open(other, async));
+      }
     }
+    bundle.AddReference();
+    bundle.Load();
+  } catch (...) {
+    bundle.GiveUp();
+    throw;
   }
-  bundle.AddReference();
-  bundle.Load();
   return bundle;
 }
 
@@ -89,4 +94,4 @@ void BundleManager::OnFrameEnd() {
   }
 }
 
-}  // namespace tg
+}  // namespace tg::ResourceFramework

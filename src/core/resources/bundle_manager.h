@@ -6,7 +6,7 @@
 
 #include "core/resources/bundle.h"
 
-namespace tg {
+namespace tg::ResourceFramework {
 
 // From an archive's name to the path of its file.
 using GetFileCallback = std::function<std::string(const std::string&)>;
@@ -43,4 +43,4 @@ class BundleManager {
   std::list<ABundle*> m_NeedUnloadList;
 };
 
-}  // namespace tg
+}  // namespace tg::ResourceFramework

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace tg {
+namespace tg::ResourceFramework {
 
 void Counted::ReduceReference() {
   if (reference == 0)
@@ -12,4 +12,4 @@ void Counted::ReduceReference() {
   --reference;
 }
 
-}  // namespace tg
+}  // namespace tg::ResourceFramework

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace tg {
+namespace tg::ResourceFramework {
 
 // What resources and archives have in common: a name, a count of references, and whether they have arrived.
 class Counted {
@@ -13,10 +13,13 @@ class Counted {
 
   void AddReference() { ++reference; }
   void ReduceReference();  // Throws rather than go below 0.
+  bool Ended() const { return done || failed; }
+  // Ends a load that cannot succeed, so that nothing waits for it any longer.
+  virtual void GiveUp() { failed = !done; }
 
   std::string url;
   int reference = 0;
-  bool done = false;
+  bool done = false, failed = false;
 
  protected:
   virtual const char* TypeName() const = 0;  // For messages.
@@ -34,6 +37,11 @@ std::vector<Node*> AllDependencies(const Node& node) {
   return found;
 }
 
+template <class Node>
+bool AnyDependencyFailed(const Node& node) {
+  return std::ranges::any_of(AllDependencies(node), &Counted::failed);
+}
+
 // Whether a background load may finish. One of a cycle has to be first, so of a dependency that is itself waiting for
 // this node it is enough that its file `isOpen`.
 template <class Node>
@@ -43,19 +51,25 @@ bool DependenciesReady(const Node& node, auto isOpen) {
   });
 }
 
-// Polls the list in order, and takes out each load that has finished before it calls `finished` with it. Loads may be
-// added meanwhile. One that throws is taken out too, so that it does not throw again in every frame.
+// Polls the list in order, and takes out each load that has ended before it calls `ended` with it. Loads may be added
+// meanwhile. One that throws has ended too: it is given up, and the error goes on to the caller.
 template <class Load>
-void PollInOrder(std::vector<Load*>& pending, auto finished) {
+void PollInOrder(std::vector<Load*>& pending, auto ended) {
   for (std::size_t i = 0; i < pending.size();) {
     Load* load = pending[i];
     pending.erase(pending.begin() + i);
-    if (load->Poll()) {
-      finished(*load);
-    } else {
-      pending.insert(pending.begin() + i++, load);
+    try {
+      if (!load->Poll()) {
+        pending.insert(pending.begin() + i++, load);
+        continue;
+      }
+    } catch (...) {
+      load->GiveUp();
+      ended(*load);
+      throw;
     }
+    ended(*load);
   }
 }
 
-}  // namespace tg
+}  // namespace tg::ResourceFramework

@@ -9,8 +9,10 @@
 #include "engine/run/lifetime.h"
 
 namespace tg {
-
 class Object;
+}
+
+namespace tg::ResourceFramework {
 
 // One loaded path, as its users see it. It may be used for as long as they hold a reference to it.
 class IResource {
@@ -34,4 +36,4 @@ class IResource {
 
 using ResourceCallback = std::function<void(IResource&)>;
 
-}  // namespace tg
+}  // namespace tg::ResourceFramework

@@ -7,6 +7,8 @@
 namespace tg {
 namespace {
 
+using namespace ResourceFramework;
+
 struct LoaderState {
   bool initChannel = false;
 };

@@ -19,16 +19,17 @@ class Loader {
   // Adds a reference that nobody releases: the asset stays for the run.
   template <class T>
   static AssetPtr<T> LoadAsset(const std::string& path) {
-    IResource* resource = Load(path);
+    auto* resource = Load(path);
     return resource ? resource->GetAsset<T>() : nullptr;
   }
   // Loads in the background.
-  static void LoadWithCallback(const std::string& path, const Lifetime& owner, ResourceCallback callback);
+  static void LoadWithCallback(const std::string& path, const Lifetime& owner,
+                               ResourceFramework::ResourceCallback callback);
   static Object* Instantiate(const std::string& path, Object* parent);
   static std::string GetFileUrl(const std::string& archiveName);
 
  private:
-  static IResource* Load(const std::string& path);
+  static ResourceFramework::IResource* Load(const std::string& path);
   static bool CanLoad(const std::string& path);
   static void OnInit();
 };

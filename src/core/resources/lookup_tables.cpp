@@ -3,7 +3,7 @@
 #include "core/resources/resource_manager.h"
 #include "engine/base/bytes.h"
 
-namespace tg {
+namespace tg::ResourceFramework {
 
 LookupTables LookupTables::Unpack(const PackedLookupTables& packed) {
   ByteReader pathTable(packed.paths, ResourceManager::RESOURCE_ASSET_NAME);
@@ -63,4 +63,4 @@ PackedLookupTables LookupTables::Pack() const {
   return {pathTable.bytes, archiveTable.bytes, dependencyTable.bytes};
 }
 
-}  // namespace tg
+}  // namespace tg::ResourceFramework

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace tg {
+namespace tg::ResourceFramework {
 
 // The three tables of "manifest.ab" as bytes. Counts and ids take 16 bits, and an id is a position in `paths`.
 struct PackedLookupTables {
@@ -23,4 +23,4 @@ struct LookupTables {
   std::map<std::string, std::vector<std::string>> dependenciesOf;
 };
 
-}  // namespace tg
+}  // namespace tg::ResourceFramework

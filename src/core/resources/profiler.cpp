@@ -5,7 +5,7 @@
 #include <chrono>
 #include <stdexcept>
 
-namespace tg {
+namespace tg::ResourceFramework {
 
 Profiler& Profiler::CreateChild(std::string name) {
   return m_children.emplace_back(Profiler(std::move(name), m_Level + 1, clock));
@@ -47,4 +47,4 @@ std::int64_t Profiler::ElapsedTicks() {
   return std::chrono::steady_clock::now().time_since_epoch() / std::chrono::nanoseconds(100);
 }
 
-}  // namespace tg
+}  // namespace tg::ResourceFramework

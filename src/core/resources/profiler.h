@@ -4,7 +4,7 @@
 #include <list>
 #include <string>
 
-namespace tg {
+namespace tg::ResourceFramework {
 
 // A tree of named stopwatches with a text report, for finding out where a load spends its time. It measures the wall
 // clock, so nothing in the game may depend on it.
@@ -35,4 +35,4 @@ class Profiler {
   int m_Count = 0;
 };
 
-}  // namespace tg
+}  // namespace tg::ResourceFramework

@@ -7,7 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
 
-namespace tg {
+namespace tg::ResourceFramework {
 
 Object* AResource::Instantiate(bool autoUnload) {
   return Copy(nullptr, autoUnload, [](Object&) {});
@@ -75,6 +75,11 @@ void AResource::Finish() {
   std::exchange(finishedCallback, {}).Emit(*this);
 }
 
+void AResource::GiveUp() {
+  Counted::GiveUp();
+  std::exchange(finishedCallback, {}).Emit(*this);
+}
+
 void Resource::Load() {
   bundle = &BundleManager::instance().Load(ArchiveToOpen());
   LoadAsset();
@@ -88,7 +93,7 @@ void Resource::LoadAsset() {
 }
 
 AssetPtr<Asset> ResourceAsync::GetAsset() {
-  if (!done) Force();
+  if (!Ended()) Force();
   return asset;
 }
 
@@ -100,7 +105,8 @@ void ResourceAsync::UnLoad() {
 }
 
 bool ResourceAsync::Poll() {
-  if (done) return true;
+  if (!Ended() && (bundle->failed || AnyDependencyFailed<AResource>(*this))) GiveUp();
+  if (Ended()) return true;
   const auto archiveOpen = [](const AResource& resource) { return resource.bundle && resource.bundle->done; };
   if (!archiveOpen(*this) || !DependenciesReady<AResource>(*this, archiveOpen)) return false;
   if (!m_AssetBundleRequest) LoadAssetAsync();
@@ -129,4 +135,4 @@ void EditorResource::Load() {
   LoadAsset();
 }
 
-}  // namespace tg
+}  // namespace tg::ResourceFramework

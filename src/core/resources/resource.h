@@ -5,13 +5,13 @@
 #include "core/resources/bundle.h"
 #include "core/resources/resource_awaiter.h"
 
-namespace tg {
+namespace tg::ResourceFramework {
 
 // One loaded path, as the resource manager keeps it.
 class AResource : public IResource, public Counted {
  public:
   // A routine can wait on it with `while (resource.keepWaiting()) co_await NextFrame();`.
-  bool keepWaiting() const { return !done; }
+  bool keepWaiting() const { return !Ended(); }
 
   const std::string& Url() const override { return url; }
   using IResource::GetAsset;
@@ -22,6 +22,7 @@ class AResource : public IResource, public Counted {
 
   virtual void Load() = 0;
   virtual void UnLoad();
+  void GiveUp() override;
 
   ABundle* bundle = nullptr;
   std::vector<AResource*> dependencies;
@@ -57,7 +58,7 @@ class Resource final : public AResource {
 
 class AResourceAsync : public AResource {
  public:
-  virtual bool Poll() = 0;  // Whether the load has finished.
+  virtual bool Poll() = 0;  // Whether the load has ended.
 
  protected:
   virtual void LoadAssetAsync() = 0;
@@ -92,4 +93,4 @@ class EditorResource final : public AResource {
   void LoadAsset() override { Finish(); }
 };
 
-}  // namespace tg
+}  // namespace tg::ResourceFramework

@@ -1,6 +1,6 @@
 #include "core/resources/resource_awaiter.h"
 
-namespace tg {
+namespace tg::ResourceFramework {
 
 void ResourceAwaiter::OnCompleted(const Lifetime& owner, Callback continuation) const {
   if (IsCompleted()) return continuation();
@@ -16,4 +16,4 @@ void ResourceAwaiter::await_suspend(Waiter waiter) const {
   OnCompleted(WholeRun(), [waiter] { waiter.Resume(); });
 }
 
-}  // namespace tg
+}  // namespace tg::ResourceFramework

@@ -4,7 +4,7 @@
 #include "engine/routines/routine.h"
 #include "engine/run/signal.h"
 
-namespace tg {
+namespace tg::ResourceFramework {
 
 // The end of one background load, which copies share: `IResource& loaded = co_await manager.LoadWithAwaiter(path);`
 class ResourceAwaiter {
@@ -28,4 +28,4 @@ class ResourceAwaiter {
   std::shared_ptr<State> state = std::make_shared<State>();
 };
 
-}  // namespace tg
+}  // namespace tg::ResourceFramework

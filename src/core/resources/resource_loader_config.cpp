@@ -4,6 +4,8 @@
 
 namespace tg {
 
+using ResourceFramework::ResourceManager;
+
 void ResourceLoaderConfig::OnFrame() { ResourceManager::instance().OnFrame(); }
 
 void ResourceLoaderConfig::OnFrameEnd() { ResourceManager::instance().OnFrameEnd(); }

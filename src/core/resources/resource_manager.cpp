@@ -4,7 +4,7 @@
 #include "engine/assets/builtin.h"
 #include "engine/run/run_local.h"
 
-namespace tg {
+namespace tg::ResourceFramework {
 namespace {
 
 PackedLookupTables ReadTables(const std::string& file, std::uint64_t offset) {
@@ -44,11 +44,16 @@ AResource& ResourceManager::Load(const std::string& path, bool async) {
   // It is entered first, so that a cycle of dependencies ends here.
   AResource& resource = *(m_ResourceDic[path] = MakeResource(async));
   resource.url = path;
-  if (const auto listed = ResourceDependencyDic.find(path); listed != ResourceDependencyDic.end()) {
-    for (const std::string& other : listed->second) resource.dependencies.push_back(&Load(other, async));
+  try {
+    if (const auto listed = ResourceDependencyDic.find(path); listed != ResourceDependencyDic.end()) {
+      for (const std::string& other : listed->second) resource.dependencies.push_back(&Load(other, async));
+    }
+    resource.AddReference();
+    resource.Load();
+  } catch (...) {
+    resource.GiveUp();
+    throw;
   }
-  resource.AddReference();
-  resource.Load();
   return resource;
 }
 
@@ -64,7 +69,7 @@ ResourceAwaiter ResourceManager::LoadWithAwaiter(const std::string& path) {
   AResource& resource = Load(path, true);
   if (!resource.awaiter) {
     resource.awaiter.emplace();
-    if (resource.done) resource.awaiter->SetResult(resource);
+    if (resource.Ended()) resource.awaiter->SetResult(resource);
   }
   return *resource.awaiter;
 }
@@ -73,7 +78,7 @@ void ResourceManager::LoadWithCallback(const std::string& path, bool async, cons
                                        ResourceCallback callback) {
   AResource& resource = Load(path, async);
   if (!callback) return;
-  if (resource.done) return callback(resource);
+  if (resource.Ended()) return callback(resource);
   resource.finishedCallback.Connect(owner, std::move(callback));
 }
 
@@ -110,4 +115,4 @@ void ResourceManager::OnFrameEnd() {
   BundleManager::instance().OnFrameEnd();
 }
 
-}  // namespace tg
+}  // namespace tg::ResourceFramework

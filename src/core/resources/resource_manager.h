@@ -5,11 +5,12 @@
 #include "core/resources/bundle_manager.h"
 #include "core/resources/resource.h"
 
-namespace tg {
+namespace tg::ResourceFramework {
 
 // Turns asset paths into loaded assets, dependencies first, and counts who uses each. A resource whose count reaches 0
 // is released at the end of the frame, so releasing and loading it again within one frame costs nothing. Misuse throws,
-// and a load that failed stays registered.
+// and a load that failed stays registered. One that fails in the background is logged, and whoever waits for it, or for
+// what needs it, is given a resource without an asset.
 class ResourceManager {
  public:
   static constexpr const char* MANIFEST_BUNDLE = "manifest.ab";
@@ -25,7 +26,7 @@ class ResourceManager {
   // Each adds a reference. A path that is known already is given as it is, loaded or not.
   AResource& Load(const std::string& path, bool async);
   ResourceAwaiter LoadWithAwaiter(const std::string& path);
-  // Calls back once it is loaded, which may be at once, unless the owner has ended by then.
+  // Calls back once the load has ended, which may be at once, unless the owner has ended by then.
   void LoadWithCallback(const std::string& path, bool async, const Lifetime& owner, ResourceCallback callback);
 
   void Unload(IResource* resource);
@@ -46,4 +47,4 @@ class ResourceManager {
   bool m_Editor = false;
 };
 
-}  // namespace tg
+}  // namespace tg::ResourceFramework

@@ -29,11 +29,7 @@ void GameConfig::OnCreate() {
 }
 
 void GameConfig::AddSibling(const std::string& builtinTemplate) {
-  if (const TemplatePtr source = LoadBuiltin<Template>(Template::PathOf("Builtin/" + builtinTemplate))) {
-    source->Instantiate(Self().Parent());
-  } else {
-    Log::Warning("The built-in resources lack '{}'", builtinTemplate);
-  }
+  RequireBuiltin<Template>(Template::PathOf("Builtin/" + builtinTemplate))->Instantiate(Self().Parent());
 }
 
 }  // namespace tg

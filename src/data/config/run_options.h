@@ -7,9 +7,11 @@ namespace tg {
 
 // The settings that this layer follows. The app fills RunLocal<RunOptions>() before the start-up step.
 struct RunOptions {
+  static constexpr auto kBuiltInSeasonStart = std::chrono::year(2024) / 2 / 27;
+
   RunMode runMode = RunMode::Release;
   bool haveAd = true;
-  DateTime seasonStart = TimeUtils::Date(2024, 2, 27);
+  DateTime seasonStart = std::chrono::local_days(kBuiltInSeasonStart);
 };
 
 }  // namespace tg

@@ -7,6 +7,7 @@
 #include "home/board/slot_touch.h"
 #include "home/page/home_panel.h"
 #include "home/tutorial/guide_controller.h"
+#include "services/analytics/analytics_controller.h"
 
 namespace tg {
 namespace {
@@ -49,10 +50,12 @@ void BuyButtonGuider::OnFirstFrame() {
   AwaitClick(*PageOf(*this).mergeRoot->buyButton);
   handOffset = {0, 50};
   guideHand->SetLocalRotation(156);
+  AnalyticsController::UploadMergeGuide(false);
 }
 
 void BuyButtonGuider::GuideOver() {
   ClickGuider::GuideOver();
+  AnalyticsController::UploadMergeGuide(true);
   GuideController::SetGuideCompleted(GuideType::购买角色);
 }
 

@@ -69,7 +69,7 @@ void ReportImpression(const Params& info, const std::string& format) {
 
   Params event;
   // The publisher expects the price itself under this key.
-  if (ecpm && *ecpm != ParamValue()) event.emplace_back("currency", ParamText(*ecpm));
+  if (ecpm && !ParamText(*ecpm).empty()) event.emplace_back("currency", ParamText(*ecpm));
   event.emplace_back("revenue", revenue);
   event.emplace_back("adzcode", format);
   AnalyticsController::Event("ads_revenue", std::move(event));

@@ -1,7 +1,6 @@
 #include "services/ads/ads_controller.h"
 
 #include "core/panels/toast.h"
-#include "core/timer/timer.h"
 #include "core/values/saturate.h"
 #include "data/config/game_config.h"
 #include "data/game_facts.h"
@@ -9,6 +8,7 @@
 #include "engine/run/run.h"
 #include "engine/run/time.h"
 #include "engine/text/terms.h"
+#include "engine/tweens/tweens.h"
 #include "services/ads/ads_tp_platform.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/native/native_controller.h"
@@ -42,8 +42,9 @@ void SetPlaying(bool AdsState::*flag, bool playing) {
   NativeController::SetIsPlayingRewardAdOrInsertAd(AdsController::GetIsPlayingRewardAdOrInsertAd());
 }
 
+// On real time: the shop offers videos while it holds a battle still, and must be able to offer the next one.
 void ClearPlayingSoon(bool AdsState::*flag) {
-  Timer::SetTimeout(WholeRun(), kPlayingTailSeconds, [flag] { SetPlaying(flag, false); });
+  tween::Sequence(WholeRun()).OnRealTime().Wait(kPlayingTailSeconds).Then([flag] { SetPlaying(flag, false); });
 }
 
 void ReportVideo(RewardAdEventType step) { AnalyticsController::UploadRewardAdEvent(step, State().rewardAdSource); }

@@ -16,8 +16,8 @@ class AdsController {
   static void Init();
 
   // `callBack` runs in a later frame, if the video earned its reward and the owner still lives. With ads switched off,
-  // or before Init, the reward needs no video. A request is ignored from the start of a video until half a second of
-  // game time after its close, and refused for two seconds after one that found no video or after the game's start.
+  // or before Init, the reward needs no video. A request is ignored from the start of a video until half a second after
+  // its close, and refused for two seconds of game time after one that found no video or after the game's start.
   static void PlayRewardAd(const Lifetime& owner, Callback callBack, const std::string& source);
   // True when an interstitial is on its way. The caller goes on either way.
   static bool PlayInsertAd(const std::string& source);

@@ -46,9 +46,9 @@ std::optional<DateTime> LegacyRegistration() {
 
 int FixedDay(DateTime now) {
   if (Store().GetString("RegisterTime").empty()) SaveTime("RegisterTime", LegacyRegistration().value_or(now));
-  const DateTime registered = SavedTime("RegisterTime", now);
-  Log::Info("注册时间：{}", TimeUtils::GetLocalTimeString(registered));
-  return std::max(1, Saturate(std::chrono::ceil<days>(now - Midnight(registered)).count()));
+  const DateTime registerTime = SavedTime("RegisterTime", now);
+  Log::Info("注册时间：{}", TimeUtils::GetLocalTimeString(registerTime));
+  return std::max(1, Saturate(std::chrono::ceil<days>(now - Midnight(registerTime)).count()));
 }
 
 int ActiveDay(DateTime now) {

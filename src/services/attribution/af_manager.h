@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/singletons/mono_singleton.h"
 #include "services/sdk/attribution_sdk.h"
 
 namespace tg {
 
 // Starts the attribution SDK, learns from it whether the install was organic, and tells it of milestones in play time
 // and in ads watched. Devices with little memory send no milestones. Create it after the publisher bridge has started.
-class AFManager final : public Component, public ConversionListener {
+class AFManager final : public MonoSingleton<AFManager>, public ConversionListener {
  public:
   // Starts the SDK, unless the key is empty.
   void Init(std::string key, std::string app);

@@ -20,8 +20,7 @@ void SDKManager::OnCreate() {
 
   const GameConfig& config = GameConfig::Instance();
   if (config.runMode != RunMode::Debug || config.isClipPackage) return;
-  if (const TemplatePtr overlay = LoadBuiltin<Template>(Template::PathOf("Builtin/SDKDebugManager")))
-    overlay->Instantiate(&Self());
+  RequireBuiltin<Template>(Template::PathOf("Builtin/SDKDebugManager"))->Instantiate(&Self());
 }
 
 void SDKManager::InitSDK() {

@@ -4,7 +4,7 @@
 
 #include "engine/base/value.h"
 
-namespace tg {
+namespace tg::ResourceFramework {
 namespace {
 
 using namespace std::string_literals;
@@ -47,4 +47,4 @@ TEST(LookupTablesTest, RefusesUnknownIdsDoubleEntriesAndEndlessLengths) {
 }
 
 }  // namespace
-}  // namespace tg
+}  // namespace tg::ResourceFramework

@@ -4,7 +4,7 @@
 
 #include "support/thrown.h"
 
-namespace tg {
+namespace tg::ResourceFramework {
 namespace {
 
 TEST(ProfilerTest, ReportsTheTree) {
@@ -24,4 +24,4 @@ TEST(ProfilerTest, ReportsTheTree) {
 }
 
 }  // namespace
-}  // namespace tg
+}  // namespace tg::ResourceFramework

@@ -13,10 +13,11 @@
 #include "support/temp_folder.h"
 #include "support/thrown.h"
 
-namespace tg {
+namespace tg::ResourceFramework {
 namespace {
 
-// The templates a, b and c lie in the archives A, B and C, and each needs the next. x and y need each other.
+// The templates a, b and c lie in the archives A, B and C, and each needs the next. x and y need each other. The
+// archive of "lost" is missing; "needy" needs that asset, and the archive of "stranded" that archive.
 class ResourceManagerTest : public RunTest {
  protected:
   ResourceManagerTest() {
@@ -26,20 +27,24 @@ class ResourceManagerTest : public RunTest {
                                {"x", "X"},
                                {"y", "Y"},
                                {"lost", "Lost"},
+                               {"needy", "C"},
+                               {"stranded", "S"},
+                               {"garbled", "C"},
                                {kPlain, "P"},
                                {kBetter, "P"},
                                {kOnlyPlain, "P"}},
-                              {{"a", {"b"}}, {"b", {"c"}}, {"x", {"y"}}, {"y", {"x"}}}};
+                              {{"a", {"b"}}, {"b", {"c"}}, {"x", {"y"}}, {"y", {"x"}}, {"needy", {"lost"}}}};
     std::map<std::string, ZipEntries> archives;
     for (const auto& [path, name] : tables.archiveOf) {
       if (name != "Lost") archives[name][path] = PackValue(AssetKind::Template, ParseYaml("at: [1, 2]"));
     }
+    archives["C"]["garbled"] = "no asset";
     const PackedLookupTables packed = tables.Pack();
     archives["manifest.ab"] = {{"Assets/Temp/Resource.bytes", PackBytes(AssetKind::Bytes, packed.paths)},
                                {"Assets/Temp/Bundle.bytes", PackBytes(AssetKind::Bytes, packed.archives)},
                                {"Assets/Temp/Dependency.bytes", PackBytes(AssetKind::Bytes, packed.dependencies)}};
     for (const auto& [name, entries] : archives) WriteFile(archiveFolder + name, "12345678" + BuildZip(entries));
-    const Value manifest = ParseYaml("{A: [B], B: [C], X: [Y], Y: [X]}");
+    const Value manifest = ParseYaml("{A: [B], B: [C], X: [Y], Y: [X], S: [Lost]}");
     WriteFile(archiveFolder + "Android", BuildZip({{"Manifest", PackValue(AssetKind::Manifest, manifest)}}));
     WriteFile(folder.path + "/builtin.zip", BuildZip({}));
 
@@ -153,11 +158,35 @@ TEST_F(ResourceManagerTest, ACopyCanTakeOverTheReference) {
   EXPECT_FALSE(FindAsset("c"));
 }
 
-TEST_F(ResourceManagerTest, AMissingArchiveFailsOnce) {
-  Manager().Load("lost", true);
-  EXPECT_TRUE(StepUntil([&] { return TakeLog("Android/Lost"); }));
-  Step(2);
+TEST_F(ResourceManagerTest, AFailedBackgroundLoadIsLoggedOnceAndLetsThoseWhoWaitGoOnWithoutAnAsset) {
+  for (const std::string path : {"lost", "needy", "stranded", "garbled"}) {
+    SCOPED_TRACE(path);
+    Start();
+    std::string order;
+    const auto note = [&](IResource& resource) { order += resource.GetAsset() ? "asset" : "nothing"; };
+    Loader::LoadWithCallback(path, WholeRun(), note);
+    Launch(WholeRun(), Await(path, &order));
+    StepUntil([&] { return !order.empty(); });
+    EXPECT_EQ(order, "nothing awaited " + path);
+    EXPECT_TRUE(TakeLog(path == "garbled" ? path : "Android/Lost"));
 
+    order.clear();
+    Loader::LoadWithCallback(path, WholeRun(), note);
+    EXPECT_EQ(order, "nothing") << "a latecomer";
+    Step(2);
+  }
+}
+
+TEST_F(ResourceManagerTest, ABackgroundLoadDoesNotWaitForWhatHasFailedBefore) {
+  EXPECT_THROW(Manager().Load("lost", false), ContentError);
+  for (const char* path : {"needy", "stranded"}) {
+    const AResource& resource = Manager().Load(path, true);
+    Step();
+    EXPECT_FALSE(resource.keepWaiting()) << path;
+  }
+}
+
+TEST_F(ResourceManagerTest, AFailedSetUpIsNotTriedAgain) {
   std::filesystem::remove(archiveFolder + "Android");
   Start();
   EXPECT_TRUE(Thrown([] { Loader::LoadAsset<Asset>("a"); }).starts_with("BundleManager.Initialize() "));
@@ -180,4 +209,4 @@ TEST_F(ResourceManagerTest, TheLoaderGivesNothingForAnotherTypeOrInEditorModeAnd
 }
 
 }  // namespace
-}  // namespace tg
+}  // namespace tg::ResourceFramework

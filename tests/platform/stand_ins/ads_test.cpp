@@ -1,8 +1,10 @@
 #include <thread>
 
+#include "core/sound/audio_manager.h"
 #include "data/local_data.h"
 #include "engine/run/time.h"
 #include "engine/ui/canvas.h"
+#include "platform/audio/mixer.h"
 #include "platform/stand_ins/callback_thread.h"
 #include "platform/stand_ins/stand_in_ads.h"
 #include "platform/stand_ins/stand_in_test.h"
@@ -103,6 +105,47 @@ TEST_F(AdsTest, AWatchedVideoSuspendsTheGameAndThenRewardsOnce) {
   Pass(0.6f);
   Request();
   EXPECT_TRUE(Shown("AdCard"));
+}
+
+TEST_F(AdsTest, OneVideoCanFollowAnotherWhileGameTimeStands) {
+  Time::SetScale(0);
+  for (const int count : {1, 2}) {
+    Request();
+    Pass(3.1f);
+    EXPECT_EQ(rewards, count);
+    Pass(0.6f);
+  }
+}
+
+TEST_F(AdsTest, MusicAndEffectsAreSilentBehindTheCardAndGoOnAfterIt) {
+  // Every clip is a long, even hum.
+  struct Speaker : AudioDevice {
+    void Prepare(const SoundClip&) override {}
+    std::unique_ptr<AudioVoice> Start(const SoundClip&, const VoiceSetup& setup) override {
+      return mixer.Start(std::make_shared<Mixer::Samples>(2 * Mixer::kSampleRate, 1000), setup);
+    }
+    int Level() {
+      std::vector<std::int16_t> output(2048);
+      mixer.Mix(output);
+      return output.back();
+    }
+    Mixer mixer;
+  };
+  const auto speaker = std::make_shared<Speaker>();
+  Provide<AudioDevice>(speaker);
+  Object::Create("Audio").Add<AudioManager>();
+  AudioManager::PlayMusic(AudioName::首页Bgm);
+  Pass(3);
+  const Handle<AudioObject> effect = AudioManager::Play(AudioName::展示奖励);
+  const int level = speaker->Level();
+  ASSERT_GT(level, 0);
+
+  Request();
+  Pass(2.9f);
+  EXPECT_EQ(speaker->Level(), 0);
+  Pass(0.2f);
+  EXPECT_TRUE(effect);
+  EXPECT_EQ(speaker->Level(), level);
 }
 
 TEST_F(AdsTest, NoRewardForClosingEarlyOrAFailedShowAndNeitherBlocksTheNextVideo) {

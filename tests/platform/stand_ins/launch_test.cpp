@@ -53,6 +53,22 @@ TEST_F(LaunchTest, AFirstAndLaterLaunchesReportThemselvesInOrder) {
   EXPECT_TRUE(Scene::Current().FindAll<DebugConsole>().empty() && Scene::Current().FindAll<SDKDebugManager>().empty());
 }
 
+TEST_F(LaunchTest, AReleaseRunForcesAdsOnAndLogsOnlyErrors) {
+  for (const RunMode mode : {RunMode::Debug, RunMode::Release}) {
+    Prepare();
+    RunLocal<RunOptions>() = {.runMode = mode, .haveAd = false};
+    EXPECT_EQ(GameConfig::Instance().haveAd, mode == RunMode::Release);
+    Log::Warning("chatter");
+    EXPECT_EQ(TakeLog("chatter"), mode == RunMode::Debug);
+  }
+}
+
+TEST_F(LaunchTest, ContentThatLacksTheServicesIsAnErrorEvenInARelease) {
+  Restart();
+  Guarded(StartServices);
+  EXPECT_TRUE(TakeLog("Builtin/SDKManager"));
+}
+
 TEST_F(LaunchTest, ADebugRunShowsEveryServiceReadyAndGivesNoIdAway) {
   Prepare();
   RunLocal<RunOptions>().runMode = RunMode::Debug;
