@@ -5,8 +5,10 @@
 #include "battle/director/game_manager.h"
 #include "battle/stage/guard_bar_root.h"
 #include "battle/units/role_factory.h"
+#include "core/values/time_utils.h"
 #include "data/global_excel_data.h"
 #include "data/local_data.h"
+#include "engine/prefs/prefs.h"
 #include "playtest/player.h"
 
 namespace tg {
@@ -16,7 +18,8 @@ namespace tg {
 class Arena : public testing::Test {
  protected:
   Arena() {
-    LocalData::SetGameLevel(5);
+    Prefs::SetInt("GameLevel", 5);
+    Prefs::SetString("LastSignDate", TimeUtils::GetDateToday());
     player.WaitUntil([] { return !Scene::Current().FindAll<Monster>().empty() && Game().player; }, 30);
     level = *Game().levelConfig;
     level.HpBase = "1000";

@@ -57,14 +57,33 @@ TEST_F(MonsterTest, TheRepelWaveThrowsBackAllButTheSteadfast) {
 TEST_F(MonsterTest, TheBarrierStopsItWhereverItComesFrom) {
   Game().guardBarRoot->Self().SetActive(true);
   for (const char* name : {"Mite", "Blob", "Bat", "Brute"}) {
-    for (float y = -2; y <= 8; ++y) Spawn(name, {10, y}, 4);
-  }
-  player.Wait(8);
-  for (const Monster* monster : Game().GetMonsterList()) {
-    EXPECT_EQ(monster->state, RoleState::attack) << monster->Self().name << " from " << monster->bornPos.y;
-    EXPECT_NE(dynamic_cast<GuardBar*>(monster->attackTarget.Get()), nullptr);
+    for (float y = -2; y <= 8; ++y) {
+      const Monster& monster = Spawn(name, {10, y}, 8);
+      player.Wait(2.5);
+      EXPECT_EQ(monster.state, RoleState::attack) << name << " from " << y;
+      EXPECT_NE(dynamic_cast<GuardBar*>(monster.attackTarget.Get()), nullptr);
+      Game().ExitHomePage();
+    }
   }
   EXPECT_EQ(Lost(TheHero()), 0);
+}
+
+TEST_F(MonsterTest, ACrowdFromOneSpotFansOutOnTheRoadAndStopsNeitherBombNorBoss) {
+  TheHero().health = TheHero().maxHp = 1'000'000;
+  for (int i = 0; i < 30; ++i) Spawn(i % 3 ? "Blob" : "Mite", {10, 1}, 3);
+  player.Wait(10);
+  const std::vector<Monster*> crowd = Game().GetMonsterList();
+  for (const Monster* monster : crowd) {
+    const Vec2 at = monster->Self().LocalPosition();
+    EXPECT_TRUE(at.x > TheHero().Self().LocalPosition().x + 1 && at.y >= -2 && at.y <= 8) << at.x << ", " << at.y;
+    for (const Monster* other : crowd) EXPECT_TRUE(other == monster || monster->DistanceTo(*other) > 0.4f);
+  }
+  EXPECT_GE(std::ranges::count(crowd, RoleState::attack, &Monster::state), 4);
+
+  const Monster& bomb = Spawn("Fuse", {10, 1}, 4);
+  EXPECT_TRUE(player.WaitUntil([&] { return bomb.state == RoleState::dead; }, 4));
+  const Monster& boss = Spawn("King", {10, 1}, 4);
+  EXPECT_TRUE(player.WaitUntil([&] { return boss.state == RoleState::attack; }, 4));
 }
 
 TEST_F(MonsterTest, ABombShotDownFarAwayHarmsNobody) {
