@@ -9,6 +9,7 @@
 
 #include "engine/prefs/prefs.h"
 #include "playtest/monkey/monkey.h"
+#include "playtest/autoplay/autoplay.h"
 #include "playtest/sight.h"
 
 namespace tg {
@@ -120,6 +121,13 @@ void Show(Player& player, Line&) {
   fmt::print("{}", DescribeScreen());
 }
 
+void PlayOn(Player& player, Line& line) {
+  const int level = static_cast<int>(line.Number());
+  const std::string manner = line.Text();
+  if (!manner.empty() && manner != "no-videos") throw PlaytestFailure("expected no-videos or nothing");
+  Autoplay(player, level, manner.empty());
+}
+
 const std::map<std::string, void (*)(Player&, Line&)> kCommands = {
     {"set", Set},
     {"wait", [](Player& player, Line& line) { player.Wait(line.Number()); }},
@@ -135,6 +143,7 @@ const std::map<std::string, void (*)(Player&, Line&)> kCommands = {
     {"allow-error", [](Player& player, Line& line) { player.AllowError(line.Text()); }},
     {"show", Show},
     {"shot", [](Player& player, Line& line) { player.Screenshot(line.Text()); }},
+    {"autoplay", PlayOn},
     {"restart", [](Player& player, Line& line) { player.Restart(line.Number(0)); }},
     {"monkey", [](Player& player, Line& line) { fmt::print("{}\n", PlayMonkey(player, line.Number())); }},
 };
