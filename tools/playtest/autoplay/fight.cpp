@@ -29,12 +29,11 @@ bool Use(Hands& hands, PropType prop) {
   return LocalData::GetPropCount(prop) > 0 && !Sees(button + "/CDMask") && hands.Tap(button + "/Button");
 }
 
-// Props are for trouble, and the first waves are not worth them when there is trouble that early.
+// Props are for trouble, but a level that brings trouble in its first wave is lost anyway.
 bool UseProps(Hands& hands) {
   const float health = Game().player->HealthRatio();
   const int close = MonstersWithin(kCloseRange);
-  if (close == 0 && health > 0.25f) return false;
-  if (Game().currentWave == 1) return false;
+  if (Game().currentWave <= 1 || (close == 0 && health > 0.25f)) return false;
   return (health < 0.4f && !Sees("HeroRoot/HealEffect") && Use(hands, PropType::医疗包)) ||
          (health < 0.8f && close >= 6 && Use(hands, PropType::炸弹)) ||
          (health < 0.3f && close >= 3 && Use(hands, PropType::击退波)) ||
@@ -72,7 +71,8 @@ Outcome Fight(Hands& hands, Patience& patience) {
       if (Sees("BombPropGuider")) hands.Tap("GamePanel/Prop1");
       if (!UseProps(hands)) Shoot(hands);
       hands.Pause(kReactionSeconds);
-      outcome.lowestHealth = std::min(outcome.lowestHealth, Game().player->HealthRatio());
+      // The hero is mended only as the first wave starts.
+      if (Game().IsGaming()) outcome.lowestHealth = std::min(outcome.lowestHealth, Game().player->HealthRatio());
     }
     outcome.seconds = hands.Now() - start;
     outcome.won = Game().player->IsAlive();
