@@ -56,6 +56,7 @@ TEST_F(HeroTest, TheShootButtonFiresAtNothingUntilTheEnergyIsSpent) {
 TEST_F(HeroTest, VolleysStopWhenTheAttackDoes) {
   Hero& hero = UseHero(7);  // It has two muzzles.
   hero.bulletNumberV = hero.bulletNumberH = 3;
+  hero.attackRange = 15;
   Spawn("Blob", {8, 1});
   ASSERT_TRUE(player.WaitUntil([] { return !Scene::Current().FindAll<Bullet>().empty(); }, 1));
   hero.Move();

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "engine/prefs/prefs.h"
-#include "playtest/monkey/monkey.h"
 #include "playtest/autoplay/autoplay.h"
+#include "playtest/monkey/monkey.h"
 #include "playtest/sight.h"
 
 namespace tg {

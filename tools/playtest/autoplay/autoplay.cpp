@@ -17,8 +17,8 @@ namespace tg {
 namespace {
 
 constexpr double kIdleSeconds = 3, kSecondsBetweenErrands = 60;
-constexpr double kSecondsToRetry = 15 * 60, kSecondsToGiveUp = 2 * 3600;
-constexpr float kCloseShave = 0.4f;
+constexpr double kSecondsToRetry = 30 * 60, kSecondsToGiveUp = 2 * 3600;
+constexpr float kFitToFight = 0.5f;   // A share of the full health.
 constexpr int kLastAdvisedLevel = 5;  // Up to here the game recommends a robot of the level's number.
 
 class Campaigner {
@@ -36,7 +36,8 @@ class Campaigner {
     TakeTalents(hands);
     if (TendBoard(hands, SavesForTalent())) return;
     if (hands.Now() >= nextErrands) return RunErrands();
-    FeelsReady() ? TryLevel() : hands.Pause(kIdleSeconds);
+    const bool ready = FeelsReady() && (LocalData::PlayerHealthRatio() >= kFitToFight || Heal());
+    ready ? TryLevel() : hands.Pause(kIdleSeconds);
   }
 
  private:
@@ -47,7 +48,14 @@ class Campaigner {
     nextErrands = hands.Now() + kSecondsBetweenErrands;
   }
 
-  // After a loss or a close shave the player waits for a better robot, though not for ever.
+  // Wounds carry over from level to level, until a medical bag or a new robot mends them.
+  bool Heal() {
+    if (LocalData::GetPropCount(PropType::医疗包) == 0 || !hands.Tap("TipBubble/HealTip")) return false;
+    hands.Pause(GameConstant::HealCount * GameConstant::SingleHealTime);
+    return true;
+  }
+
+  // After a loss the player waits for a better robot, though not for ever.
   bool FeelsReady() const {
     const int level = LocalData::GameLevel(), unit = LocalData::MergeLevel();
     if (level <= kLastAdvisedLevel && unit < level) return false;
@@ -62,14 +70,16 @@ class Campaigner {
     const Outcome outcome = Fight(hands, patience);
     ++tries;
     lastFight = hands.Now();
-    if (outcome.lowestHealth < kCloseShave && unit < GameConstant::MaxMergeLevel()) doubtedUnit = unit;
+    if (!outcome.won && unit < GameConstant::MaxMergeLevel()) doubtedUnit = unit;
     hands.Pause(1);
     if (!outcome.won) return;
 
     const int played = static_cast<int>(hands.Now());
-    fmt::print("level {:2}  played {:2}:{:02}:{:02}  unit {:2}  tries {}  length {:3.0f} s  lowest health {:3.0f} %  videos {}\n",
-               level, played / 3600, played / 60 % 60, played % 60, unit, tries, outcome.seconds,
-               outcome.lowestHealth * 100, patience.Spent());
+    fmt::print(
+        "level {:2}  played {:2}:{:02}:{:02}  unit {:2}  tries {}  length {:3.0f} s  lowest health {:3.0f} %  videos "
+        "{}\n",
+        level, played / 3600, played / 60 % 60, played % 60, unit, tries, outcome.seconds, outcome.lowestHealth * 100,
+        patience.Spent());
     std::fflush(stdout);
     tries = 0;
     lastWin = hands.Now();

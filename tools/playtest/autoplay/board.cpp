@@ -37,8 +37,8 @@ bool Merge(Hands& hands) {
 
 bool SellStray(Hands& hands) {
   const std::vector<int> levels = Board().SlotLevels();
-  const auto stray =
-      std::ranges::find_if(levels, [](int level) { return level > 0 && level < LocalData::MergeLevel() - kStrayDepth; });
+  const auto stray = std::ranges::find_if(
+      levels, [](int level) { return level > 0 && level < LocalData::MergeLevel() - kStrayDepth; });
   return stray != levels.end() &&
          hands.Drag(Slot(static_cast<int>(stray - levels.begin())), *Board().mergeRoot->trashIcon);
 }
@@ -54,7 +54,7 @@ bool Buy(Hands& hands) {
 }
 
 bool WantsMedicalBag() {
-  return LocalData::GameLevel() > 4 && LocalData::GetPropCount(PropType::医疗包) == 0 &&
+  return LocalData::GameLevel() > 4 && LocalData::GetPropCount(PropType::医疗包) < 2 &&
          LocalData::DiamondCount() >= GameConstant::DiamondCostByProp;
 }
 

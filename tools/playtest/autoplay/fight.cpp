@@ -71,8 +71,7 @@ Outcome Fight(Hands& hands, Patience& patience) {
       if (Sees("BombPropGuider")) hands.Tap("GamePanel/Prop1");
       if (!UseProps(hands)) Shoot(hands);
       hands.Pause(kReactionSeconds);
-      // The hero is mended only as the first wave starts.
-      if (Game().IsGaming()) outcome.lowestHealth = std::min(outcome.lowestHealth, Game().player->HealthRatio());
+      outcome.lowestHealth = std::min(outcome.lowestHealth, Game().player->HealthRatio());
     }
     outcome.seconds = hands.Now() - start;
     outcome.won = Game().player->IsAlive();
