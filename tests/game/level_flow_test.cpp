@@ -1,21 +1,33 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "battle/controls/prop.h"
 #include "battle/director/game_manager.h"
+#include "battle/effects/effect_factory.h"
 #include "battle/panels/fail_panel.h"
+#include "battle/panels/game_panel.h"
 #include "battle/panels/win_panel.h"
+#include "battle/units/bullet.h"
 #include "battle/units/hero.h"
 #include "battle/units/monster.h"
 #include "core/panels/ui_manager.h"
+#include "core/sound/audio_manager.h"
 #include "core/values/time_utils.h"
 #include "data/local_data.h"
+#include "engine/particles/particle_system.h"
 #include "engine/prefs/prefs.h"
+#include "engine/run/time.h"
 #include "engine/ui/button.h"
+#include "home/chest/chest_stock.h"
 #include "home/page/home_panel.h"
 #include "playtest/player.h"
 #include "playtest/sight.h"
 
 namespace tg {
 namespace {
+
+using testing::HasSubstr;
 
 template <class Panel>
 bool Showing() {
@@ -54,6 +66,10 @@ class LevelFlow : public testing::Test {
   }
   bool Win() {
     return ClearWavesUntil([] { return Director().state == GameState::关卡结算; });
+  }
+  void StartFighting() {
+    StartLevel();
+    ASSERT_TRUE(player.WaitUntil([] { return !Director().GetMonsterList().empty(); }, 10));
   }
 
   Player player;
@@ -118,6 +134,100 @@ TEST_F(LevelFlow, TheWinPanelGrantsOneBonusHoweverItIsTapped) {
   EXPECT_EQ(LocalData::DiamondCount(), diamonds + 500);
   EXPECT_FALSE(Showing<WinPanel>());
   EXPECT_TRUE(Showing<HomePanel>());
+}
+
+TEST_F(LevelFlow, ReportsEachWaveAndWhetherTheLevelWasWonBefore) {
+  std::ifstream journal(tg::Run::Current().Setup().dataDir + "/analytics.jsonl");
+  for (const char* passType : {"一次通过", "多次通过"}) {
+    Director().StartGame();
+    ASSERT_TRUE(Win());
+    std::vector<std::string> sent;
+    journal.clear();
+    for (std::string line; std::getline(journal, line);) {
+      if (line.find("\"game_") != line.npos && line.find("publisher") != line.npos) sent.push_back(line);
+    }
+    ASSERT_EQ(sent.size(), 2 + Director().currentWave);
+    EXPECT_THAT(sent.front(), HasSubstr("game_start"));
+    EXPECT_THAT(sent.back(), AllOf(HasSubstr("game_complete"), HasSubstr(passType)));
+    Director().GoToHome();  // Before the win panel can advance the level.
+  }
+}
+
+TEST_F(LevelFlow, CountdownsThatLandExactlyOnZeroEnd) {
+  LocalData::SetPropCount(PropType::能量电池, 1);
+  StartFighting();
+  Director().player->immuneHurt = true;
+  Director().player->attackRange = 0;
+  Time::SetScale(15);
+  player.Step();
+  ASSERT_EQ(Time::Delta(), 0.25f);
+
+  Prop& button = Director().gamePanel->PropButton(PropType::能量电池);
+  button.OnClick();
+  player.Step(19);
+  EXPECT_FALSE(button.CanUse());
+  player.Step();
+  EXPECT_TRUE(button.CanUse());
+  EXPECT_TRUE(AudioManager::IsPlaying(AudioName::能量电池));
+  player.Step(12);
+  EXPECT_EQ(Director().freeEnergyTime, 0);
+  EXPECT_TRUE(player.WaitUntil([] { return !AudioManager::IsPlaying(AudioName::能量电池); }, 1));
+
+  Director().player->Dead();
+  player.Step(60);
+  EXPECT_FALSE(FindVisible("FailPanel/SkipButton").empty());
+}
+
+TEST_F(LevelFlow, HumsStopHoweverTheFightEnds) {
+  const auto changeHero = [](int unitLevel) {
+    LocalData::SetMergeLevel(unitLevel);
+    Director().ChangeHomePlayer();
+  };
+  const auto humming = [](AudioName sound) { return AudioManager::GetPlayingAudioObjectsCount(sound, false); };
+  const std::pair<const char*, Callback> endings[] = {{"leaving", [] { Director().GoToHome(); }},
+                                                      {"a new hero", [&] { changeHero(1); }},
+                                                      {"death", [] { Director().player->Dead(); }}};
+  for (const auto& [name, end] : endings) {
+    SCOPED_TRACE(name);
+    Director().GoToHome();
+    changeHero(6);  // It has a beam.
+    StartFighting();
+    Director().shootButtonTouchDown = true;
+    for (int twice = 0; twice < 2; ++twice) {
+      Director().UseProp(PropType::医疗包);
+      Director().UseProp(PropType::能量电池);
+      player.Wait(0.2);
+    }
+    for (AudioName sound : {AudioName::医疗包, AudioName::能量电池, AudioName::射击音效2}) EXPECT_EQ(humming(sound), 1);
+
+    Director().shootButtonTouchDown = false;
+    end();
+    Director().player->attackRange = 0;
+    player.Wait(0.5);
+    EXPECT_EQ(humming(AudioName::射击音效2), 0);
+    EXPECT_EQ(Director().player->batteryEffect->Self().ActiveSelf(), Director().player->IsAlive());
+    Director().player->immuneHurt = true;
+    player.Wait(8);
+    EXPECT_EQ(humming(AudioName::医疗包) + humming(AudioName::能量电池), 0);
+  }
+}
+
+TEST_F(LevelFlow, LootInTheAirArrivesButNoShotFollowsTheHeroHome) {
+  StartFighting();
+  player.Wait(1);
+  const int chests = ChestStock::Count();
+  EffectFactory::SpawnGamePackage({});
+  player.Wait(1.2);
+  EXPECT_EQ(ChestStock::Count(), chests + 1);
+
+  constexpr int kSpit = 101;
+  EffectFactory::SpawnGamePackage({});
+  EffectFactory::SpawnBullet(BulletType::怪物子弹, kSpit, {0, 3}, {-1, 0}, 0)
+      ->SetProperties(Director().player->maxHp * 2, 1, 0, 0);
+  Director().GoToHome();
+  player.Wait(3);
+  EXPECT_EQ(ChestStock::Count(), chests + 2);
+  EXPECT_TRUE(Director().player->IsAlive());
 }
 
 }  // namespace

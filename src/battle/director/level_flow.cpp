@@ -9,6 +9,7 @@
 #include "battle/stage/guard_bar_root.h"
 #include "battle/stage/map_view.h"
 #include "battle/stage/virtual_lensor.h"
+#include "battle/units/bullet.h"
 #include "battle/units/hero.h"
 #include "core/events/event_center.h"
 #include "core/panels/ui_manager.h"
@@ -112,6 +113,10 @@ void GameManager::StopLevel() {
   gamePanel = nullptr;
   spawner.Stop();
   spawner.RecycleMonsters();
+  // Their shots go with them, or one could fell the hero at home.
+  for (Bullet* shot : effectRoot->GetAllInChildren<Bullet>()) {
+    if (shot->type == BulletType::怪物子弹) shot->Recycle();
+  }
   walking = false;
   map->Halt();
   virtualLensor->FinishMove();

@@ -18,18 +18,6 @@ namespace {
 constexpr int kBombStrikes = 3;
 constexpr float kRepelDamageRatio = 0.2f;
 
-// A prop that lasts glows and hums on the hero. Using another while one runs starts neither again.
-void StartAura(ParticleSystem& effect, AudioName sound) {
-  if (effect.Self().ActiveSelf()) return;
-  effect.Self().SetActive(true);
-  AudioManager::Play(sound);
-}
-
-void EndAura(ParticleSystem& effect, AudioName sound) {
-  AudioManager::Stop(sound);
-  effect.Self().SetActive(false);
-}
-
 BigInt BaseDamage(const GameManager& director) { return NumberUtils::LocalBigNumParse(director.levelConfig->HpBase); }
 
 }  // namespace
@@ -60,14 +48,14 @@ Routine PropEffects::UseBomb() {
 }
 
 void PropEffects::UseMedicalBag() {
+  if (!Healing()) AudioManager::Play(AudioName::医疗包);
   healCount = GameConstant::HealCount;
   nextHealTime = GameConstant::SingleHealTime;
-  StartAura(*director.player->healEffect, AudioName::医疗包);
 }
 
 void PropEffects::UseEnergyBattery() {
+  if (director.freeEnergyTime <= 0) AudioManager::Play(AudioName::能量电池);
   director.freeEnergyTime = GameConstant::EnergyBatteryTime;
-  StartAura(*director.player->batteryEffect, AudioName::能量电池);
 }
 
 Routine PropEffects::UseRepelGun() {
@@ -82,6 +70,9 @@ Routine PropEffects::UseRepelGun() {
 void PropEffects::UpdateProps() {
   if (Healing()) UpdateHeal();
   if (director.freeEnergyTime > 0) UpdateBattery();
+  // Set every frame, since a merge may replace the hero while a prop runs.
+  director.player->healEffect->Self().SetActive(Healing());
+  director.player->batteryEffect->Self().SetActive(director.freeEnergyTime > 0);
 }
 
 void PropEffects::UpdateHeal() {
@@ -90,14 +81,14 @@ void PropEffects::UpdateHeal() {
   Hero& hero = *director.player;
   healCount = hero.IsAlive() ? healCount - 1 : 0;
   nextHealTime = GameConstant::SingleHealTime;
-  if (!Healing()) EndAura(*hero.healEffect, AudioName::医疗包);
+  if (!Healing()) AudioManager::Stop(AudioName::医疗包);
   if (hero.IsAlive()) hero.AddHp(NumberUtils::BigIntegerMultiplyFloat(hero.maxHp, 1.0f / GameConstant::HealCount));
 }
 
 void PropEffects::UpdateBattery() {
   float& left = director.freeEnergyTime;
   left = director.player->IsAlive() ? std::max(left - Time::Delta(), 0.0f) : 0;
-  if (left == 0) EndAura(*director.player->batteryEffect, AudioName::能量电池);
+  if (left == 0) AudioManager::Stop(AudioName::能量电池);
 }
 
 }  // namespace tg

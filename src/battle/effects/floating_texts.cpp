@@ -24,7 +24,7 @@ void DamageNumber::Init(const BigInt& damage, bool isCrit) {
   text->fontSize = (isCrit ? 10 : 7) * kPixelsPerPoint;
   text->SetText(NumberUtils::BigIntegerToShowString(damage));
   // Scattered a little, or the numbers of one volley would hide each other.
-  text->Self().SetLocalPosition(Rotated({0.35f, 0}, CosmeticRandom().Range(0, 360)));
+  text->Self().SetLocalPosition(Rotated({0.55f, 0}, CosmeticRandom().Range(0, 360)));
 
   Object& self = Self();
   tween::MoveTo(self, Vec2(self.LocalPosition()) + Vec2(2, 3), 0.5f).With(Ease::OutQuart);
