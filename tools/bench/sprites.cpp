@@ -72,7 +72,7 @@ std::vector<SpriteRenderer*> BuildScene() {
 
 }  // namespace
 
-Figures BenchSprites() {
+Figures BenchSprites(Extent extent) {
   Offscreen offscreen(kScreen / 2.0f);
   Run run({.screenSize = kScreen});
   const std::vector<SpriteRenderer*> pictures = BuildScene();
@@ -80,7 +80,7 @@ Figures BenchSprites() {
 
   Timings engine, bare;
   int drawCalls = 0;
-  for (int frame = -kWarmFrames; frame < kFrames; ++frame) {
+  for (int frame = -kWarmFrames; frame < extent.Of(kFrames, 2); ++frame) {
     if (frame == 0) engine = bare = {};
     engine.Measure([&] {
       run.Step();
@@ -93,11 +93,7 @@ Figures BenchSprites() {
     bare.Measure([&] { bareQuads.Draw(); });
   }
 
-  Figures figures = engine.Summary();
-  figures.insert(
-      figures.end(),
-      {{"bare_median_ms", bare.Median()}, {"ratio", engine.Median() / bare.Median()}, {"draw_calls", drawCalls}});
-  return figures;
+  return engine.Summary() + Figures{{"bare_median_ms", bare.Median()}, {"ratio", engine.Median() / bare.Median()}, {"draw_calls", drawCalls}};
 }
 
 }  // namespace tg

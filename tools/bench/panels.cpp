@@ -1,0 +1,102 @@
+// Every panel, opened for the first time in a run of its own. Its figure is the longest frame, step and draw, from
+// the opening until it has come in: a popup starts too small to see, so its first frame is often not its dearest.
+
+#include "battle/director/game_manager.h"
+#include "battle/panels/back_home_panel.h"
+#include "battle/panels/fail_panel.h"
+#include "battle/panels/game_panel.h"
+#include "battle/panels/win_panel.h"
+#include "bench.h"
+#include "core/panels/ui_manager.h"
+#include "core/singletons/type_name.h"
+#include "home/air_drops/air_drop_panel.h"
+#include "home/navigation/bottom_navigation_bar.h"
+#include "home/notices/hero_info_panel.h"
+#include "home/notices/low_level_panel.h"
+#include "home/notices/new_merge_panel.h"
+#include "home/notices/plain_notices.h"
+#include "home/notices/speed_up_panel.h"
+#include "home/page/home_panel.h"
+#include "home/rewards/reward_offers.h"
+#include "home/shop/shop_panel.h"
+#include "home/wheel/turntable_panel.h"
+#include "mid_game.h"
+
+namespace tg {
+namespace {
+
+struct Opening {
+  std::string name;
+  Callback open;
+  Callback before = [] {};  // Leads to the screen that it is opened from.
+};
+
+template <class Panel, class... Args>
+Opening Popup(Args... para) {
+  return {TypeName(typeid(Panel)), [=] { UIManager::Instance().OpenPanel<Panel>(para...); }};
+}
+
+Callback Tab(void (BottomNavigationBar::*show)()) {
+  return [show] { (BottomNavigationBar::Instance().*show)(); };
+}
+
+void StartLevel() { UIManager::Instance().GetShowingPanel<HomePanel>()->StartGame(); }
+
+Opening After(Callback before, Opening opening) {
+  opening.before = std::move(before);
+  return opening;
+}
+
+std::vector<Opening> Openings() {
+  using Bar = BottomNavigationBar;
+  return {
+      {"HomePanel", [] { GameManager::Instance().GoToHome(); }, StartLevel},
+      {"TalentPanel", Tab(&Bar::ShowTalentPage)},
+      {"UISpecialLevelPanel", Tab(&Bar::ShowSpecialLevelPage)},
+      {"UIPassesPanel", Tab(&Bar::ShowPassportPage)},
+      {"StorePanel", Tab(&Bar::ShowStorePage)},
+      After(Tab(&Bar::ShowStorePage), Popup<TurntablePanel>()),
+      {"ShopPanel.robots", Popup<ShopPanel>(ShopPage::角色页).open},
+      {"ShopPanel.props", Popup<ShopPanel>(ShopPage::道具页).open},
+      {"RewardPanel", [] { OfferDiamondsForVideo("bench"); }},
+      Popup<BigAirDropPanel>(),
+      Popup<SmallAirDropPanel>(),
+      Popup<HeroInfoPanel>(),
+      Popup<LevelLimitPanel>(),
+      Popup<LowLevelPanel>(),
+      Popup<MergeLimitPanel>(),
+      Popup<NewMergePanel>(13),
+      Popup<SpeedUpPanel>(),
+      Popup<UnlinePanel>(),
+      {"GamePanel", StartLevel},
+      After(StartLevel, Popup<BackHomePanel>()),
+      After(StartLevel, Popup<FailPanel>()),
+      After(StartLevel, Popup<WinPanel>()),
+  };
+}
+
+}  // namespace
+
+Figures BenchPanels(Extent extent) {
+  const int frames = extent.Of(60, 1);
+  Timings longestFrames;
+  Figures byPanel;
+  for (const Opening& opening : Openings()) {
+    MidGame game;
+    game.Draw();
+    opening.before();
+    for (int i = 0; i < frames; ++i) game.StepAndDraw();
+
+    Timings entry;
+    entry.Measure([&] {
+      opening.open();
+      game.StepAndDraw();
+    });
+    while (entry.Count() < frames) entry.Measure([&] { game.StepAndDraw(); });
+    longestFrames.Add(entry.Worst());
+    byPanel.emplace_back(opening.name, entry.Worst());
+  }
+  return longestFrames.Summary() + Figures{{"worst_ms", longestFrames.Worst()}} + byPanel;
+}
+
+}  // namespace tg
