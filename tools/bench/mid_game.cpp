@@ -13,6 +13,8 @@
 #include "home/page/home_panel.h"
 #include "platform/audio/sdl_audio_device.h"
 #include "playtest/sight.h"
+#include "services/sdk_local_data.h"
+#include "home/tutorial/guide_controller.h"
 
 namespace tg {
 namespace {
@@ -35,6 +37,10 @@ void WriteMidGameSave() {
   Prefs::SetString(keys::kSlotItemLevels, "12,11,10,9,8,7,6,5,4,3,2,1");
   Prefs::SetString(keys::kLastSignDate, "2025-3-9");
   Prefs::SetString(keys::kLastOnLineTime, "9999999999");
+  SDKLocalData::SetIsPraised(true);
+  for (int step = 0; step <= static_cast<int>(GuideType::解锁击退波); ++step) {
+    GuideController::SetGuideState(static_cast<GuideType>(step), 1);
+  }
 }
 
 MidGame::MidGame() {

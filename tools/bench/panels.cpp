@@ -21,6 +21,11 @@
 #include "home/shop/shop_panel.h"
 #include "home/wheel/turntable_panel.h"
 #include "mid_game.h"
+#include "home/checkin/checkin_panel.h"
+#include "home/debug/gm_panel.h"
+#include "home/settings/android_praise_panel.h"
+#include "home/settings/feed_back_panel.h"
+#include "home/settings/settings_panel.h"
 
 namespace tg {
 namespace {
@@ -68,6 +73,12 @@ std::vector<Opening> Openings() {
       Popup<NewMergePanel>(13),
       Popup<SpeedUpPanel>(),
       Popup<UnlinePanel>(),
+      {"CheckinPanel.days", Popup<CheckinPanel>(true, false).open},
+      {"CheckinPanel.tasks", Popup<CheckinPanel>(false, true).open},
+      Popup<SettingsPanel>(),
+      Popup<FeedBackPanel>(),
+      Popup<AndroidPraisePanel>(),
+      Popup<GMPanel>(),
       {"GamePanel", StartLevel},
       After(StartLevel, Popup<BackHomePanel>()),
       After(StartLevel, Popup<FailPanel>()),

@@ -3,6 +3,7 @@
 
 #include "bare_quads.h"
 #include "bench.h"
+#include "engine/render/page_bands.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/view.h"
 #include "engine/run/random.h"
@@ -42,7 +43,7 @@ AssetPtr<Texture> MakePage() {
     }
   }
   auto page = std::make_shared<Texture>();
-  page->png = EncodePng(pixels);
+  page->packed = PackPage(pixels.width, pixels.rgba);
   return page;
 }
 

@@ -4,6 +4,7 @@
 #include <libxml/parser.h>
 
 #include <filesystem>
+#include <glm/common.hpp>
 
 #include "art_sheet.h"
 #include "cache.h"
@@ -27,15 +28,22 @@ struct Cutout {
 struct Page {
   Texels size;
   std::vector<Cutout> cutouts;
-  std::string atlas, assetPath, png;
+  std::string atlas, assetPath, file;
 };
 
-// Takes from `waiting` all that fits on the smallest page that holds it, or on a full-size one. Sides are powers of
-// two, which mipmaps need.
+// Empty texels cost as much memory and loading time as full ones. The sides still halve evenly for the first mipmaps.
+Texels SizeAround(const std::vector<Cutout>& cutouts) {
+  constexpr int kStep = 32;
+  Texels end(0);
+  for (const Cutout& cutout : cutouts) end = glm::max(end, cutout.place + cutout.symbol->extent + kSpriteMargin);
+  return (end + kStep - 1) / kStep * kStep;
+}
+
+// Takes from `waiting` all that fits on the smallest page that holds it, or on a full-size one.
 Page FillPage(std::vector<Cutout>& waiting) {
   for (Texels size(64, 64);; (size.x == size.y ? size.x : size.y) *= 2) {
     const bool largest = size.y == kMaxPageSize;
-    Page page{size};
+    Page page;
     Skyline skyline(size);
     std::vector<Cutout> left;
     for (const Cutout& cutout : waiting) {
@@ -48,6 +56,7 @@ Page FillPage(std::vector<Cutout>& waiting) {
     }
     if (left.empty() || largest) {
       waiting = std::move(left);
+      page.size = SizeAround(page.cutouts);
       return page;
     }
   }
@@ -69,13 +78,13 @@ void Compose(const Page& page) {
     if (!sheets.contains(sheetPng)) sheets.emplace(sheetPng, Bitmap::FromPng(ReadFile(sheetPng)));
     picture.PasteExtruded(sheets.at(sheetPng), symbol->place, symbol->extent, place, kSpriteMargin);
   }
-  WriteFile(page.png, picture.ToPng());
+  WriteFile(page.file, picture.ToPage());
 }
 
 void AddPage(const Page& page, Catalog& catalog, Report& report) {
   const std::string archive = ArchiveName("atlas/" + page.atlas);
   const bool builtin = page.atlas == kBuiltinAtlas;
-  catalog.Add(page.assetPath, {PackBytes(AssetKind::Texture, ReadFile(page.png)), archive, page.png, {}, builtin});
+  catalog.Add(page.assetPath, {PackBytes(AssetKind::Texture, ReadFile(page.file)), archive, page.file, {}, builtin});
   for (const Cutout& cutout : page.cutouts) {
     const SheetSymbol& symbol = *cutout.symbol;
     const Vec2 topLeft = Vec2(cutout.place) / Vec2(page.size);
@@ -119,11 +128,11 @@ void AddAtlases(const std::string& artFolder, const std::string& cacheFolder, Ca
       Page& page = pages.emplace_back(FillPage(waiting));
       page.atlas = atlas;
       page.assetPath = fmt::format("Assets/MainResources/Atlases/{}-{}.png", atlas, number);
-      page.png = cache.PathFor(atlas + Describe(page), ".png");
+      page.file = cache.PathFor(atlas + Describe(page), ".page");
     }
   }
   InParallel(pages.size(), report, [&](std::size_t i) {
-    if (!std::filesystem::exists(pages[i].png)) Compose(pages[i]);
+    if (!std::filesystem::exists(pages[i].file)) Compose(pages[i]);
   });
 
   for (const Page& page : pages) report.Try([&] { AddPage(page, catalog, report); });

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/render/page_bands.h"
+
 namespace tg {
 
 Bitmap Bitmap::FromPng(const std::string& png) {
@@ -16,19 +18,8 @@ Bitmap Bitmap::FromPng(const std::string& png) {
   return bitmap;
 }
 
-std::string Bitmap::ToPng() const {
-  png_image image{.version = PNG_IMAGE_VERSION,
-                  .width = png_uint_32(size.x),
-                  .height = png_uint_32(size.y),
-                  .format = PNG_FORMAT_RGBA,
-                  .flags = PNG_IMAGE_FLAG_FAST};
-  png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(image);
-  std::string png(length, '\0');
-  if (!png_image_write_to_memory(&image, png.data(), &length, 0, rgba.data(), 0, nullptr)) {
-    throw std::runtime_error(image.message);
-  }
-  png.resize(length);
-  return png;
+std::string Bitmap::ToPage() const {
+  return PackPage(size.x, {reinterpret_cast<const std::uint8_t*>(rgba.data()), rgba.size() * 4});
 }
 
 void Bitmap::PasteExtruded(const Bitmap& source, Texels from, Texels extent, Texels to, int margin) {

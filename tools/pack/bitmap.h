@@ -13,7 +13,7 @@ using Texels = glm::ivec2;  // Counted from the top left corner.
 struct Bitmap {
   explicit Bitmap(Texels size) : size(size), rgba(std::size_t(size.x) * size.y) {}
   static Bitmap FromPng(const std::string& png);
-  std::string ToPng() const;
+  std::string ToPage() const;  // As a Texture holds it.
 
   // Copies a rectangle of `source` to `to`, and repeats its outermost texels `margin` times on every side.
   void PasteExtruded(const Bitmap& source, Texels from, Texels extent, Texels to, int margin);

@@ -42,7 +42,7 @@ std::shared_ptr<Asset> ReadAsset(AssetKind kind, const std::string& path, ByteRe
     case AssetKind::Bytes:
       return AssetWith(&BytesAsset::bytes, in.Rest());
     case AssetKind::Texture:
-      return AssetWith(&Texture::png, in.Rest());
+      return AssetWith(&Texture::packed, in.Rest());
     case AssetKind::Data:
       return AssetWith(&DataAsset::value, ReadValue(in));
     case AssetKind::Template:

@@ -9,7 +9,7 @@
 
 namespace tg {
 
-// One page of an atlas. It stays a PNG file in memory until something of it is first drawn, so a run without a window
+// One page of an atlas. It stays packed in memory until something of it is first drawn, so a run without a window
 // never decodes a picture.
 class Texture final : public Asset {
  public:
@@ -19,7 +19,7 @@ class Texture final : public Asset {
     std::vector<std::uint8_t> coverage;
   };
 
-  std::string png;  // Straight alpha.
+  std::string packed;  // See page_bands.h.
   // A page without a file is a square of this side that is filled while the game runs. The renderer takes the patches.
   int side = 0;
   mutable std::vector<Patch> patches;

@@ -3,8 +3,8 @@
 #include <GLES2/gl2.h>
 #include <malloc.h>
 
+#include "engine/render/page_bands.h"
 #include "engine/run/log.h"
-#include "platform/graphics/png.h"
 
 namespace tg {
 namespace {
@@ -13,21 +13,16 @@ constexpr std::size_t kBudget = 64 << 20;
 
 // Returns the bytes that the page takes, with its mipmaps.
 std::size_t FillFromFile(const Texture& texture) {
-  Pixels pixels{1, 1, {0, 0, 0, 0}};
-  // A damaged page is reported once and stays empty.
-  Guarded([&] { pixels = DecodePng(texture.png, texture.path); });
-  for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
-    for (std::size_t channel = i; channel < i + 3; ++channel) {
-      pixels.rgba[channel] = (pixels.rgba[channel] * pixels.rgba[i + 3] + 127) / 255;
-    }
+  PageBands page(texture.packed, texture.path);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page.width, page.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  while (page.Next()) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, page.top, page.width, page.rows, GL_RGBA, GL_UNSIGNED_BYTE, page.rgba.data());
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.rgba.data());
   glGenerateMipmap(GL_TEXTURE_2D);
   // The oldest drivers have mipmaps only for sides that are powers of two.
   const bool mipmapped = glGetError() == GL_NO_ERROR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  return pixels.rgba.size() * 4 / 3;
+  return std::size_t{4} * page.width * page.height * 4 / 3;
 }
 
 void FillBlank(int side) {
@@ -75,12 +70,9 @@ void GlTextures::Upload(const Texture& texture) {
     Bind(texture.uploaded);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (fromFile) {
-      page.bytes = FillFromFile(texture);
-    } else {
-      FillBlank(texture.side);
-    }
-    malloc_trim(0);  // Or the heap would keep the room that the picture took on its way.
+    // A damaged page is reported once and stays empty.
+    if (fromFile) Guarded([&] { page.bytes = FillFromFile(texture); });
+    if (page.bytes == 0) FillBlank(std::max(texture.side, 1));
   }
   if (texture.patches.empty()) return;
   Bind(texture.uploaded);
@@ -101,7 +93,10 @@ void GlTextures::EndFrame() {
     total += page->bytes;
     if (page->name && page->lastFrame < (stalest ? stalest->lastFrame : frame)) stalest = page;
   }
-  if (total > kBudget && stalest) stalest->Free();
+  if (total > kBudget && stalest) {
+    stalest->Free();
+    malloc_trim(0);  // In software the page was on the heap, which would keep the room.
+  }
   ++frame;
 }
 

@@ -3,8 +3,7 @@
 #include <SDL_image.h>
 
 #include <memory>
-
-#include "engine/base/value.h"
+#include <stdexcept>
 
 namespace tg {
 namespace {
@@ -12,16 +11,6 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
 }  // namespace
-
-Pixels DecodePng(std::string_view bytes, const std::string& name) {
-  Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), SDL_TRUE, "PNG"));
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!surface) throw ContentError("the picture " + name + " is damaged: " + SDL_GetError());
-  const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
-  return {surface->w, surface->h, {first, first + surface->pitch * surface->h}};
-}
 
 std::string EncodePng(const Pixels& pixels) {
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width,

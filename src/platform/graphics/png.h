@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace tg {
@@ -13,8 +12,6 @@ struct Pixels {
   std::vector<std::uint8_t> rgba;
 };
 
-// Throws a ContentError with the name when the bytes are no picture.
-Pixels DecodePng(std::string_view bytes, const std::string& name);
 std::string EncodePng(const Pixels& pixels);
 
 }  // namespace tg

@@ -1,4 +1,5 @@
 #include "engine/render/painter.h"
+#include "engine/render/page_bands.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/view.h"
 #include "engine/scene/object.h"
@@ -20,7 +21,7 @@ SpritePtr MakeSprite(Rgb left, Rgb right, int alpha = 255) {
     pixels.rgba.push_back(x < 64 ? alpha : 0);
   }
   auto page = std::make_shared<Texture>();
-  page->png = EncodePng(pixels);
+  page->packed = PackPage(pixels.width, pixels.rgba);
   auto sprite = std::make_shared<Sprite>();
   sprite->texture = page;
   sprite->uv = {{0, 60 / 64.0f}, {60 / 128.0f, 0}};
@@ -122,11 +123,11 @@ TEST_F(DrawingTest, ScrollsTilesToTheLeftWithoutASeam) {
 TEST_F(DrawingTest, APageThatMadeWayForOthersComesBack) {
   SpriteRenderer& picture = Show(red);
   EXPECT_TRUE(Shows({}, kRedPixel));
-  const std::string largest = EncodePng({2048, 2048, std::vector<std::uint8_t>(2048 * 2048 * 4, 255)});
+  const std::string largest = PackPage(2048, std::vector<std::uint8_t>(2048 * 2048 * 4, 255));
   std::vector<SpritePtr> others;
   for (int i = 0; i < 4; ++i) {
     auto page = std::make_shared<Texture>();
-    page->png = largest;
+    page->packed = largest;
     auto other = std::make_shared<Sprite>(*red);
     other->texture = page;
     picture.sprite = others.emplace_back(other);

@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "bitmap.h"
 #include "core/resources/resource_loader.h"
 #include "core/resources/resource_loader_config.h"
 #include "engine/assets/builtin.h"
 #include "engine/base/files.h"
+#include "engine/render/page_bands.h"
 #include "engine/run/run.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/registry.h"
@@ -16,6 +19,13 @@
 
 namespace tg {
 namespace {
+
+Bitmap PageOf(const Sprite& sprite) {
+  PageBands bands(sprite.texture->packed, "page");
+  Bitmap page({bands.width, bands.height});
+  while (bands.Next()) std::memcpy(&page.rgba[bands.top * bands.width], bands.rgba.data(), bands.rgba.size());
+  return page;
+}
 
 struct Probe : Component {
   void Bind(Binder& bind) override {
@@ -82,7 +92,7 @@ TEST_F(PackTest, ASpriteKeepsItsMeasuresAndIsFramedByItsOwnEdge) {
   EXPECT_EQ(flag->borderMin, Vec2(1, 4));
   EXPECT_EQ(flag->borderMax, Vec2(3, 2));
 
-  const Bitmap page = Bitmap::FromPng(flag->texture->png);
+  const Bitmap page = PageOf(*flag);
   const auto texel = [&](Vec2 uv, Texels offset) {
     const Texels at = Texels(uv * Vec2(page.size)) + offset;
     return page.rgba.at(at.y * page.size.x + at.x);
@@ -147,7 +157,7 @@ TEST_F(PackTest, AnEditRedoesOnlyWhatItTouches) {
   Put("art/Far.svg", Sheet("<symbol id='hill' viewBox='0 0 8 8'><rect width='8' height='8'/></symbol>"));
   Build();
   const SpritePtr hill = ResourceLoader::LoadResource<Sprite>(Sprite::PathOf("Far/hill"));
-  EXPECT_EQ(Bitmap::FromPng(hill->texture->png).rgba.front(), 0xff000000);
+  EXPECT_EQ(PageOf(*hill).rgba.front(), 0xff000000);
   EXPECT_EQ(writeTimes().size(), first.size()) << "what was replaced is gone";
 }
 
