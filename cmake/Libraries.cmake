@@ -11,5 +11,5 @@ find_package(OpenSSL REQUIRED)
 find_package(yaml-cpp REQUIRED)
 
 pkg_check_modules(Engine REQUIRED IMPORTED_TARGET freetype2 libutf8proc sqlite3 libzip libzstd libcurl)
-pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_image glesv2)
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_image vorbisfile glesv2)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -1,5 +1,6 @@
 // Every panel, opened for the first time in a run of its own. Its figure is the longest frame, step and draw, from
 // the opening until it has come in: a popup starts too small to see, so its first frame is often not its dearest.
+// One hiccup of the machine would decide such a figure, so it is the median of three tries.
 
 #include "battle/director/game_manager.h"
 #include "battle/panels/back_home_panel.h"
@@ -86,26 +87,32 @@ std::vector<Opening> Openings() {
   };
 }
 
+double LongestFrame(const Opening& opening, Extent extent) {
+  MidGame game;
+  game.Draw();
+  opening.before();
+  for (int i = 0; i < 60; ++i) game.Step();
+  game.Draw();
+
+  Timings entry;
+  entry.Measure([&] {
+    opening.open();
+    game.StepAndDraw();
+  });
+  while (entry.Count() < extent.Of(40, 1)) entry.Measure([&] { game.StepAndDraw(); });
+  return entry.Worst();
+}
+
 }  // namespace
 
 Figures BenchPanels(Extent extent) {
-  const int frames = extent.Of(60, 1);
   Timings longestFrames;
   Figures byPanel;
   for (const Opening& opening : Openings()) {
-    MidGame game;
-    game.Draw();
-    opening.before();
-    for (int i = 0; i < frames; ++i) game.StepAndDraw();
-
-    Timings entry;
-    entry.Measure([&] {
-      opening.open();
-      game.StepAndDraw();
-    });
-    while (entry.Count() < frames) entry.Measure([&] { game.StepAndDraw(); });
-    longestFrames.Add(entry.Worst());
-    byPanel.emplace_back(opening.name, entry.Worst());
+    Timings tries;
+    while (tries.Count() < extent.Of(3, 1)) tries.Add(LongestFrame(opening, extent));
+    longestFrames.Add(tries.Median());
+    byPanel.emplace_back(opening.name, tries.Median());
   }
   return longestFrames.Summary() + Figures{{"worst_ms", longestFrames.Worst()}} + byPanel;
 }

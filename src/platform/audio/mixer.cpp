@@ -9,8 +9,8 @@
 namespace tg {
 namespace {
 
-constexpr float kRampPerFrame = 1 / (0.008f * Mixer::kSampleRate);
-constexpr float kLimiterRecovery = 1 / (0.15f * Mixer::kSampleRate);
+constexpr float kRampPerFrame = 1 / (0.008f * Recording::kSampleRate);
+constexpr float kLimiterRecovery = 1 / (0.15f * Recording::kSampleRate);
 constexpr float kCeiling = 32000;
 
 }  // namespace
@@ -22,7 +22,7 @@ struct Mixer::Channel {
   std::atomic<float> wantedGain;
   std::atomic<bool> paused = false, released = false;
 
-  std::shared_ptr<const Samples> samples;
+  std::shared_ptr<Recording> recording;
   double position = 0, speed = 1;
   float gain = 0;
   bool loop = false, finished = false;
@@ -32,7 +32,7 @@ void Mixer::Channel::AddTo(std::span<float> output) {
   const bool stopping = released;
   const bool halting = stopping || paused;
   const float target = halting ? 0 : wantedGain.load();
-  const std::size_t frames = samples->size() / 2;
+  const std::size_t frames = recording->Frames();
   const auto length = static_cast<double>(frames);
 
   for (std::size_t i = 0; i + 1 < output.size() && !(halting && gain == 0); i += 2) {
@@ -45,9 +45,10 @@ void Mixer::Channel::AddTo(std::span<float> output) {
     const auto frame = static_cast<std::size_t>(position);
     const std::size_t next = frame + 1 < frames ? frame + 1 : loop ? 0 : frame;
     const auto between = static_cast<float>(position - static_cast<double>(frame));
-    for (std::size_t side = 0; side < 2; ++side) {
-      output[i + side] += gain * Lerp<float>((*samples)[2 * frame + side], (*samples)[2 * next + side], between);
-    }
+    const Vec2 here = recording->At(frame);
+    const Vec2 sample = gain * Lerp(here, recording->At(next), between);
+    output[i] += sample.x;
+    output[i + 1] += sample.y;
     position += speed;
   }
   finished = stopping && gain == 0;
@@ -65,10 +66,10 @@ class Mixer::Voice final : public AudioVoice {
   std::shared_ptr<Channel> channel;
 };
 
-std::unique_ptr<AudioVoice> Mixer::Start(std::shared_ptr<const Samples> samples, const VoiceSetup& setup) {
+std::unique_ptr<AudioVoice> Mixer::Start(std::shared_ptr<Recording> recording, const VoiceSetup& setup) {
   auto channel = std::make_shared<Channel>();
-  channel->samples = std::move(samples);
-  channel->position = static_cast<double>(setup.startTime) * kSampleRate;
+  channel->recording = std::move(recording);
+  channel->position = static_cast<double>(setup.startTime) * Recording::kSampleRate;
   channel->speed = setup.speed;
   channel->loop = setup.loop;
   channel->wantedGain = setup.gain;

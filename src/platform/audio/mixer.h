@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/sound/audio_device.h"
+#include "platform/audio/recording.h"
 
 namespace tg {
 
@@ -14,11 +15,8 @@ namespace tg {
 // thread.
 class Mixer {
  public:
-  static constexpr int kSampleRate = 44100;
-  using Samples = std::vector<std::int16_t>;  // Left and right by turns, as is the output.
-
-  std::unique_ptr<AudioVoice> Start(std::shared_ptr<const Samples> samples, const VoiceSetup& setup);
-  void Mix(std::span<std::int16_t> output);
+  std::unique_ptr<AudioVoice> Start(std::shared_ptr<Recording> recording, const VoiceSetup& setup);
+  void Mix(std::span<std::int16_t> output);  // Left and right by turns.
 
  private:
   struct Channel;

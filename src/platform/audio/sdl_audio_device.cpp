@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kBufferFrames = 1024;  // 23 ms
 
-// SDL_mixer runs the device and decodes the files; the mixing is ours. Music is decoded whole like any effect, which
-// makes its loop exact and lets two tracks overlap.
+// SDL_mixer runs the device and decodes the effects; the mixing is ours, which makes a loop exact and lets two tracks
+// overlap. Music is streamed: decoded whole, a minute of it would take 10 MB and hold up the start.
 class SdlAudioDevice final : public AudioDevice {
  public:
   SdlAudioDevice() { Mix_HookMusic(&Fill, &mixer); }
@@ -27,11 +27,11 @@ class SdlAudioDevice final : public AudioDevice {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  void Prepare(const SoundClip& clip) override { Decoded(clip); }
+  void Prepare(const SoundClip& clip) override { RecordingOf(clip); }
 
   std::unique_ptr<AudioVoice> Start(const SoundClip& clip, const VoiceSetup& setup) override {
-    const auto samples = Decoded(clip);
-    return samples ? mixer.Start(samples, setup) : nullptr;
+    const auto recording = RecordingOf(clip);
+    return recording ? mixer.Start(recording, setup) : nullptr;
   }
 
  private:
@@ -39,7 +39,7 @@ class SdlAudioDevice final : public AudioDevice {
     static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)});
   }
 
-  static std::shared_ptr<const Mixer::Samples> Decode(const BytesAsset& file) {
+  static std::shared_ptr<Recording> Decode(const BytesAsset& file) {
     const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(
         Mix_LoadWAV_RW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1), &Mix_FreeChunk);
     if (!chunk) {
@@ -47,17 +47,19 @@ class SdlAudioDevice final : public AudioDevice {
       return nullptr;
     }
     const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-    return std::make_shared<Mixer::Samples>(first, first + chunk->alen / sizeof(std::int16_t));
+    return Recording::Of(Recording::Samples(first, first + chunk->alen / sizeof(std::int16_t)));
   }
 
-  std::shared_ptr<const Mixer::Samples> Decoded(const SoundClip& clip) {
+  std::shared_ptr<Recording> RecordingOf(const SoundClip& clip) {
+    if (!clip.file) return nullptr;
+    if (auto streamed = Recording::Streamed(clip.file)) return streamed;
     const auto [entry, isNew] = decoded.try_emplace(clip.file);
-    if (isNew && clip.file) entry->second = Decode(*clip.file);
+    if (isNew) entry->second = Decode(*clip.file);
     return entry->second;
   }
 
   Mixer mixer;
-  std::map<AssetPtr<BytesAsset>, std::shared_ptr<const Mixer::Samples>> decoded;
+  std::map<AssetPtr<BytesAsset>, std::shared_ptr<Recording>> decoded;
 };
 
 // Where there is no sound card, ALSA fills the terminal with its own account of looking for one.
@@ -76,7 +78,7 @@ std::shared_ptr<AudioDevice> OpenAudioDevice() {
   QuietenAlsa();
   const bool initialized = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   // No change of format is allowed, so SDL converts if the hardware wants another.
-  if (initialized && Mix_OpenAudioDevice(Mixer::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
+  if (initialized && Mix_OpenAudioDevice(Recording::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
     return std::make_shared<SdlAudioDevice>();
   }
   Log::Warning("No audio device, so the game is silent: {}", SDL_GetError());

@@ -9,14 +9,14 @@ namespace tg {
 namespace {
 
 // The same values on both sides.
-std::shared_ptr<const Mixer::Samples> Stereo(const std::vector<int>& values) {
-  auto samples = std::make_shared<Mixer::Samples>();
-  for (const int value : values) samples->insert(samples->end(), 2, static_cast<std::int16_t>(value));
-  return samples;
+std::shared_ptr<Recording> Stereo(const std::vector<int>& values) {
+  Recording::Samples samples;
+  for (const int value : values) samples.insert(samples.end(), 2, static_cast<std::int16_t>(value));
+  return Recording::Of(std::move(samples));
 }
 
 std::vector<int> MixLeft(Mixer& mixer, std::size_t frames) {
-  Mixer::Samples output(2 * frames, 77);
+  Recording::Samples output(2 * frames, 77);
   mixer.Mix(output);
   std::vector<int> left;
   for (std::size_t i = 0; i < frames; ++i) left.push_back(output[2 * i]);
