@@ -7,9 +7,9 @@
 
 int main(int argc, char** argv) {
   const std::map<std::string, tg::Figures (*)(tg::Extent)> scenes = {
-      {"battle", tg::BenchBattle}, {"battle-doubled", tg::BenchDoubledBattle},
-      {"fight", tg::BenchFight},   {"headless", tg::BenchHeadless},
-      {"home", tg::BenchHome},     {"memory", tg::BenchMemory},
+      {"battle", tg::BenchBattle},       {"battle-doubled", tg::BenchDoubledBattle},
+      {"fight", tg::BenchFight},         {"headless", tg::BenchHeadless},
+      {"home", tg::BenchHome},           {"memory", tg::BenchMemory},
       {"minimised", tg::BenchMinimised}, {"panels", tg::BenchPanels},
       {"sprites", tg::BenchSprites},     {"start", tg::BenchStart},
   };

@@ -11,10 +11,10 @@
 #include "data/store/keys.h"
 #include "engine/prefs/prefs.h"
 #include "home/page/home_panel.h"
+#include "home/tutorial/guide_controller.h"
 #include "platform/audio/sdl_audio_device.h"
 #include "playtest/sight.h"
 #include "services/sdk_local_data.h"
-#include "home/tutorial/guide_controller.h"
 
 namespace tg {
 namespace {
@@ -69,7 +69,8 @@ void MidGame::PlayLevel(int level, int unitLevel, const std::function<void()>& f
   panels.GetShowingPanel<HomePanel>()->StartGame();
   FitHeroTo(level);
   for (int frames = 0; !panels.IsPanelShowing<WinPanel>(); ++frames) {
-    if (frames > kLongestLevel) throw PlaytestFailure(fmt::format("level {} was not won; on the screen:\n{}", level, DescribeScreen()));
+    if (frames > kLongestLevel)
+      throw PlaytestFailure(fmt::format("level {} was not won; on the screen:\n{}", level, DescribeScreen()));
     director.shootButtonTouchDown = true;
     frame();
   }

@@ -56,8 +56,8 @@ Figures BenchHeadless(Extent extent) {
   MidGame game;
   Timings step;
   for (int n = 0; n < extent.Of(40, 1); ++n) PlayNthLevel(game, n, [&] { step.Measure([&] { game.Step(); }); });
-  return step.Summary() + Figures{{"game_minutes", step.Count() / 3600.0},
-                                  {"times_real_time", step.Count() * kFrameMs / step.Total()}};
+  return step.Summary() +
+         Figures{{"game_minutes", step.Count() / 3600.0}, {"times_real_time", step.Count() * kFrameMs / step.Total()}};
 }
 
 // The pools fill until every hero, monster and map has been met, which is before half-way. From there it must be flat.

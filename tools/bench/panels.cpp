@@ -11,6 +11,8 @@
 #include "core/panels/ui_manager.h"
 #include "core/singletons/type_name.h"
 #include "home/air_drops/air_drop_panel.h"
+#include "home/checkin/checkin_panel.h"
+#include "home/debug/gm_panel.h"
 #include "home/navigation/bottom_navigation_bar.h"
 #include "home/notices/hero_info_panel.h"
 #include "home/notices/low_level_panel.h"
@@ -19,14 +21,12 @@
 #include "home/notices/speed_up_panel.h"
 #include "home/page/home_panel.h"
 #include "home/rewards/reward_offers.h"
-#include "home/shop/shop_panel.h"
-#include "home/wheel/turntable_panel.h"
-#include "mid_game.h"
-#include "home/checkin/checkin_panel.h"
-#include "home/debug/gm_panel.h"
 #include "home/settings/android_praise_panel.h"
 #include "home/settings/feed_back_panel.h"
 #include "home/settings/settings_panel.h"
+#include "home/shop/shop_panel.h"
+#include "home/wheel/turntable_panel.h"
+#include "mid_game.h"
 
 namespace tg {
 namespace {

@@ -94,7 +94,9 @@ Figures BenchSprites(Extent extent) {
     bare.Measure([&] { bareQuads.Draw(); });
   }
 
-  return engine.Summary() + Figures{{"bare_median_ms", bare.Median()}, {"ratio", engine.Median() / bare.Median()}, {"draw_calls", drawCalls}};
+  return engine.Summary() + Figures{{"bare_median_ms", bare.Median()},
+                                    {"ratio", engine.Median() / bare.Median()},
+                                    {"draw_calls", drawCalls}};
 }
 
 }  // namespace tg

@@ -20,10 +20,13 @@ class WholeRecording final : public Recording {
 
 SDL_RWops* Reader(void* source) { return static_cast<SDL_RWops*>(source); }
 
-constexpr ov_callbacks kReaderCallbacks{
-    [](void* to, std::size_t size, std::size_t count, void* source) { return SDL_RWread(Reader(source), to, size, count); },
-    [](void* source, ogg_int64_t offset, int whence) { return SDL_RWseek(Reader(source), offset, whence) < 0 ? -1 : 0; },
-    nullptr, [](void* source) -> long { return SDL_RWtell(Reader(source)); }};
+constexpr ov_callbacks kReaderCallbacks{[](void* to, std::size_t size, std::size_t count, void* source) {
+                                          return SDL_RWread(Reader(source), to, size, count);
+                                        },
+                                        [](void* source, ogg_int64_t offset, int whence) {
+                                          return SDL_RWseek(Reader(source), offset, whence) < 0 ? -1 : 0;
+                                        },
+                                        nullptr, [](void* source) -> long { return SDL_RWtell(Reader(source)); }};
 
 class OggRecording final : public Recording {
  public:

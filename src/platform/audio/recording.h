@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/assets/asset.h"
+#include "engine/assets/builtin.h"
 #include "engine/base/math.h"
 
 namespace tg {

@@ -1,5 +1,5 @@
-#include "engine/render/painter.h"
 #include "engine/render/page_bands.h"
+#include "engine/render/painter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/view.h"
 #include "engine/scene/object.h"

@@ -122,7 +122,7 @@ TEST_F(AdsTest, MusicAndEffectsAreSilentBehindTheCardAndGoOnAfterIt) {
   struct Speaker : AudioDevice {
     void Prepare(const SoundClip&) override {}
     std::unique_ptr<AudioVoice> Start(const SoundClip&, const VoiceSetup& setup) override {
-      return mixer.Start(std::make_shared<Mixer::Samples>(2 * Mixer::kSampleRate, 1000), setup);
+      return mixer.Start(Recording::Of(Recording::Samples(2 * Recording::kSampleRate, 1000)), setup);
     }
     int Level() {
       std::vector<std::int16_t> output(2048);
