@@ -29,6 +29,8 @@ void OfferProp(PropType type) {
   if (auto* shop = UIManager::Instance().OpenPanel<ShopPanel>(ShopPage::道具页)) shop->SetGuideProp(type);
 }
 
+void CloseShop() { UIManager::Instance().ClosePanel<ShopPanel>(); }
+
 bool BombGuideDone() { return GuideController::GetGuideState(GuideType::使用炸弹) != 0; }
 
 void ShowShootGuide(Object& panel) { GuideController::ShowGuide(GuideType::射击按钮, panel); }

@@ -19,6 +19,7 @@ void ShowFightPage();
 void HideBottomBar();
 // Opens the shop's prop page with the hand on that prop.
 void OfferProp(PropType type);
+void CloseShop();
 
 bool BombGuideDone();
 // These two stop game time until the player has done as shown.

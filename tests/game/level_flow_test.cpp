@@ -5,6 +5,7 @@
 #include "battle/controls/prop.h"
 #include "battle/director/game_manager.h"
 #include "battle/effects/effect_factory.h"
+#include "battle/home_link.h"
 #include "battle/panels/fail_panel.h"
 #include "battle/panels/game_panel.h"
 #include "battle/panels/win_panel.h"
@@ -22,6 +23,7 @@
 #include "home/chest/chest_stock.h"
 #include "home/page/home_panel.h"
 #include "playtest/player.h"
+#include "playtest/script.h"
 #include "playtest/sight.h"
 
 namespace tg {
@@ -228,6 +230,27 @@ TEST_F(LevelFlow, LootInTheAirArrivesButNoShotFollowsTheHeroHome) {
   player.Wait(3);
   EXPECT_EQ(ChestStock::Count(), chests + 2);
   EXPECT_TRUE(Director().player->IsAlive());
+}
+
+TEST_F(LevelFlow, APopupThatHoldsTimeGivesWayToTheResult) {
+  StartLevel();
+  ASSERT_TRUE(Win());
+  // Input comes first in a frame, so a tap can open the shop in the very frame in which the wait for the result ends.
+  home_link::OfferProp(PropType::炸弹);
+  UIManager::Instance().OpenPanel<WinPanel>();
+  PlayScript(player, "until WinPanel/SkipButtonRoot 5\ntap WinPanel/SkipButtonRoot\nuntil HomePanel 5");
+}
+
+TEST_F(LevelFlow, AnOfferLeftOpenUnderTheWinDoesNotHideItsBonus) {
+  StartLevel();
+  ASSERT_TRUE(Win());
+  PlayScript(player, R"(tap DiamondRoot/BuyButton
+      until WinPanel
+      wait 3
+      tap WinPanel/Trans_Ads2
+      until RewardPanel/ReceiveButton
+      tap RewardPanel/ReceiveButton
+      until HomePanel 5)");
 }
 
 }  // namespace

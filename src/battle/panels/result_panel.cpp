@@ -1,7 +1,10 @@
 #include "battle/panels/result_panel.h"
 
 #include "battle/director/game_manager.h"
+#include "battle/home_link.h"
 #include "battle/level_title.h"
+#include "battle/panels/back_home_panel.h"
+#include "core/panels/ui_manager.h"
 #include "core/values/number_utils.h"
 #include "engine/scene/binder.h"
 #include "engine/skeletons/skeleton_animation.h"
@@ -28,6 +31,10 @@ void ResultPanel::RegisterAnimationEvent() {
 }
 
 void ResultPanel::OnShow(const PanelArgs&) {
+  // Either may have opened in this very frame. Under this panel it would hold game time, and so the entry, for ever.
+  home_link::CloseShop();
+  UIManager::Instance().ClosePanel<BackHomePanel>();
+
   const GameManager& director = GameManager::Instance();
   levelText->SetText(LevelTitle(director.level));
   coinText->SetText(NumberUtils::BigIntegerToShowString(director.gamingCoins));
