@@ -20,6 +20,10 @@ class LocalData {
   static int DiamondCount();
   static void SetDiamondCount(int count);
   static void AddDiamondCount(int count);
+  // Claimed and still flying to their bar. What a kill leaves here is paid at the next start.
+  static int DiamondsInFlight();
+  static void AddDiamondsInFlight(int count);
+  static void LandDiamonds(int count);  // Moves them to the balance.
   static int SpeedUpTime();  // Seconds of doubled income left.
   static void SetSpeedUpTime(int seconds);
 

@@ -4,12 +4,14 @@
 #include <set>
 
 #include "core/panels/ui_manager.h"
+#include "data/local_data.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/image.h"
 #include "home/rewards/reward_panel.h"
 #include "home/wheel/turntable_panel.h"
 #include "home/wheel/wheel_rules.h"
 #include "playtest/player.h"
+#include "playtest/script.h"
 #include "playtest/sight.h"
 
 namespace tg {
@@ -46,6 +48,14 @@ TEST(LuckyWheel, EverySegmentPaysWhatItShowsUnderThePointer) {
     player.Step();
   }
   EXPECT_EQ(landedOn.size(), kWheelSegments);
+}
+
+TEST(LuckyWheel, ASpinCutShortByAKillIsPaidAtTheNextStart) {
+  Player player;
+  PlayScript(player, "set GameLevel 3\nset UnlockBatteryProp 1\nuntil HomePanel");
+  UIManager::Instance().OpenPanel<TurntablePanel>();
+  PlayScript(player, "wait 2\nrestart\nuntil LoadingPanel");
+  EXPECT_EQ(LocalData::GetLostRewardDatas().size(), 1u);
 }
 
 }  // namespace

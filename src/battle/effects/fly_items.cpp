@@ -53,6 +53,7 @@ SpritePtr CurrencyIcon(RewardType rewardType) {
 void FlyItem::Init(RewardType reward, FlyItemType flyType, const BigInt& count) {
   rewardType = reward;
   rewardCount = count;
+  if (rewardType == RewardType::钻石) LocalData::AddDiamondsInFlight(count.ToInt());
   isGaming = GameManager::Instance().IsGaming();
   Self().SetLocalScale(0);
   if (SpritePtr sprite = CurrencyIcon(rewardType)) SetIcon(std::move(sprite));
@@ -71,7 +72,7 @@ void FlyItem::Fly() {
 
 void FlyItem::Arrive() {
   if (rewardCount != 0) {
-    if (rewardType == RewardType::钻石) LocalData::AddDiamondCount(rewardCount.ToInt());
+    if (rewardType == RewardType::钻石) LocalData::LandDiamonds(rewardCount.ToInt());
     if (rewardType == RewardType::金币) LocalData::AddCoinCount(rewardCount);
     if (rewardType == RewardType::金币 && isGaming) GameManager::Instance().AddGamingCoin(rewardCount);
     home_link::ShowLanding(rewardType, rewardCount);

@@ -63,6 +63,17 @@ void LocalData::SetDiamondCount(int count) {
 
 void LocalData::AddDiamondCount(int count) { SetDiamondCount(SaturatingAdd(DiamondCount(), count)); }
 
+int LocalData::DiamondsInFlight() { return std::max(Prefs::GetInt(keys::kDiamondsInFlight), 0); }
+
+void LocalData::AddDiamondsInFlight(int count) {
+  Prefs::SetInt(keys::kDiamondsInFlight, SaturatingAdd(DiamondsInFlight(), count));
+}
+
+void LocalData::LandDiamonds(int count) {
+  AddDiamondsInFlight(-count);
+  AddDiamondCount(count);
+}
+
 int LocalData::SpeedUpTime() {
   int& seconds = RunLocal<Cached>().speedUpTime;
   if (seconds == 0) seconds = Prefs::GetInt(keys::kSpeedUpTime);

@@ -10,6 +10,7 @@ namespace tg::keys {
 
 inline constexpr std::string_view kCoinCount = "CoinCount";
 inline constexpr std::string_view kDiamondCount = "DiamondCount";
+inline constexpr std::string_view kDiamondsInFlight = "DiamondsInFlight";
 inline constexpr std::string_view kSpeedUpTime = "SpeedUpTime";
 inline constexpr std::string_view kGameLevel = "GameLevel";
 inline constexpr std::string_view kMergeLevel = "MergeLevel";

@@ -132,6 +132,7 @@ void RewardController::PreSetLostRewardDatas(const std::vector<RewardData>& rewa
 void RewardController::CleanLostRewardDatas() { LocalData::PreSetLostRewardDatas(""); }
 
 void RewardController::RestoreLostRewardDatas() {
+  if (const int diamonds = LocalData::DiamondsInFlight(); diamonds > 0) LocalData::LandDiamonds(diamonds);
   const std::vector<RewardData> lost = LocalData::GetLostRewardDatas();
   Log::Info("恢复奖励:{}", ToJson(lost));
   if (lost.empty()) return;

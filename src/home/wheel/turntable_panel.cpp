@@ -128,6 +128,8 @@ void TurntablePanel::Rotate(bool free) {
   std::vector<float> weights;
   for (int segment = 1; segment <= kWheelSegments; ++segment) weights.push_back(RowOf(segment).Probability);
   const int segment = DrawSegment(weights, Random().Value());
+  // The spin is spent, so the prize is owed even if the game is killed before the wheel stops.
+  RewardController::PreSetLostRewardDatas({PrizeOf(segment)});
 
   SetRotating(true);
   // The last spin's turns are dropped, or this one would have no way to go.
