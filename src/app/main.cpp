@@ -1,8 +1,10 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <glm/common.hpp>
 #include <random>
 
 #include "app/app.h"
+#include "app/content_check.h"
 #include "app/screen_size.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/canvas.h"
@@ -24,6 +26,12 @@ Vec2 ScreenFor(Vec2 window) {
   return glm::round(window * std::max(scale.x, scale.y));
 }
 
+// A message may quote bytes of a damaged file.
+std::string OneLine(std::string message) {
+  std::ranges::replace_if(message, [](unsigned char byte) { return byte < ' '; }, ' ');
+  return message;
+}
+
 void Play(const Options& options) {
   const PixelSize windowSize = ParseScreenSize(options.window);
   const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
@@ -35,6 +43,7 @@ void Play(const Options& options) {
            .utcOffset = SystemUtcOffset},
           Settings::Find(options.settings, dataDir));
   app.PrintLog();
+  CheckContent();
   Prefs::Open();  // A second copy is refused before it has shown a window.
   GameWindow window(windowSize);
   Provide<AudioDevice>(OpenAudioDevice());
@@ -63,7 +72,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::Success& answered) {
     return command.exit(answered);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "tinguard: %s\n", error.what());
+    std::fprintf(stderr, "tinguard: %s\n", tg::OneLine(error.what()).c_str());
     return 1;
   }
 }

@@ -27,6 +27,12 @@ AssetPtr<Asset> FindAsset(const std::string& path) {
   return archive ? archive->LoadAsset(path) : nullptr;
 }
 
+std::vector<std::string> ArchiveManifest::ArchiveNames() const {
+  std::vector<std::string> names;
+  for (const Value& archive : archives.items) names.push_back(archive.key);
+  return names;
+}
+
 std::vector<std::string> ArchiveManifest::DirectDependencies(const std::string& archiveName) const {
   std::vector<std::string> names;
   if (const Value* list = archives.Find(archiveName)) {

@@ -19,6 +19,7 @@ class ArchiveManifest final : public Asset {
  public:
   explicit ArchiveManifest(Value archives) : archives(std::move(archives)) {}
 
+  std::vector<std::string> ArchiveNames() const;
   std::vector<std::string> DirectDependencies(const std::string& archiveName) const;
 
  private:

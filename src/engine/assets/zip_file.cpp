@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <zip.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/base/value.h"
@@ -27,6 +28,7 @@ zip_t* Open(const Source& source, int flags, ZipError& error) {
 }  // namespace
 
 ZipFile::ZipFile(std::string filePath, std::uint64_t offset) : path(std::move(filePath)) {
+  if (!std::filesystem::exists(path)) throw ContentError(path + ": missing or damaged (No such file)");
   ZipError error;
   const Source source(zip_source_file_create(path.c_str(), offset, -1, &error), zip_source_free);
   handle = Open(source, ZIP_RDONLY, error);

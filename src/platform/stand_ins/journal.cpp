@@ -24,6 +24,7 @@ void Journal::RecordJson(std::string_view service, std::string_view event, std::
                                        JsonString(event), paramsJson);
   if (file.is_open() && bytes + line.size() > maxBytes) DropOlderHalf();
   if (!file.is_open()) return;
+  file.clear();  // A disk that was full may have room again.
   file << line << std::flush;
   bytes += line.size();
 }
