@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "core/resources/loader.h"
+#include "engine/base/files.h"
+#include "program/real_game.h"
+#include "support/content.h"
+
+namespace tg {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+// Whatever is wrong, the player gets one line that says what and where.
+class Messages : public testing::Test {
+ protected:
+  static void ExpectOneLine(Process& process, std::initializer_list<std::string> parts) {
+    EXPECT_EQ(std::ranges::count(process.Output(), '\n'), 1) << process.Output();
+    for (const std::string& part : parts) EXPECT_THAT(process.Output(), HasSubstr(part));
+  }
+
+  void ExpectRefusal(std::initializer_list<std::string> parts) {
+    const int before = game.Reports("\"app_open\"");
+    game.Launch();
+    Await("a refusal", [&] { return !game.process->Running() || game.Reports("\"app_open\"") > before; });
+    ASSERT_FALSE(game.process->Running()) << "it started: " << game.process->Output();
+    EXPECT_EQ(game.process->AwaitExit(), 1);
+    ExpectOneLine(*game.process, parts);
+  }
+
+  void AwaitIncome() {
+    const std::string coins = game.Saved("CoinCount");
+    game.Await("income", [&] { return game.Saved("CoinCount") != coins; });
+  }
+
+  RealGame game;
+};
+
+TEST_F(Messages, NoDisplay) {
+  game.environment["SDL_VIDEODRIVER"] = "";
+  ExpectRefusal({"there is no display"});
+}
+
+TEST_F(Messages, NoAudioDeviceOnlySilencesTheGame) {
+  game.environment["SDL_AUDIODRIVER"] = "none-such";
+  game.LaunchToHomePage();
+  EXPECT_EQ(game.process->Quit(), 0);
+  ExpectOneLine(*game.process, {"the game is silent"});
+}
+
+TEST_F(Messages, DamagedSettings) {
+  const std::string path = game.folder.path + "/settings.yaml";
+  const std::pair<std::string, std::string> cases[] = {{"have_ad: true\nrun_mdoe: Debug", "run_mdoe"},
+                                                       {"season_start: soon", "season_start"},
+                                                       {"servers: {config: ", ":1"},
+                                                       {std::string("\xff\0\n\x01: [", 7), ""}};
+  for (const auto& [text, culprit] : cases) {
+    WriteFile(path, text);
+    ExpectRefusal({path, culprit});
+  }
+}
+
+TEST_F(Messages, DamagedContent) {
+  const TempFolder install;
+  const std::string content = install.path + "/share/tinguard";
+  fs::create_directories(install.path + "/bin");
+  fs::copy_file(game.program, install.path + "/bin/tinguard");
+  game.program = install.path + "/bin/tinguard";
+  ExpectRefusal({"content is missing", content});
+
+  fs::create_directories(content);
+  fs::copy(WithContent().contentDir, content, fs::copy_options::recursive);
+  const std::string archives = content + Loader::ArchiveFolder();
+  // No new player would open the last of these for a long time.
+  for (const std::string& path : {content + "/builtin.zip", archives + "manifest.ab", archives + "prefabs_panels.ab",
+                                  archives + "atlas_hero_hero40.ab"}) {
+    const std::string good = ReadFile(path);
+    std::string overwritten = good;
+    overwritten.replace(good.size() / 3, good.size() / 10, good.size() / 10, 'x');
+    for (const std::string& bad : {good.substr(0, good.size() / 2), overwritten}) {
+      WriteFile(path, bad);
+      ExpectRefusal({path, "damaged"});
+    }
+    fs::remove(path);
+    ExpectRefusal({path, "missing"});
+    WriteFile(path, good);
+  }
+}
+
+TEST_F(Messages, ADamagedSaveIsKeptAndTheGameGoesOnFromItsCopy) {
+  game.LaunchToHomePage();
+  AwaitIncome();
+  ASSERT_EQ(game.process->Quit(), 0);
+  const int coins = std::stoi(game.Saved("CoinCount"));
+  game.LaunchToHomePage();
+  ASSERT_EQ(game.process->Quit(), 0);
+
+  const std::string rubbish(5000, '?');
+  WriteFile(game.folder.path + "/save.db", rubbish);
+  game.LaunchToHomePage();
+  EXPECT_EQ(game.process->Quit(), 0);
+  ExpectOneLine(*game.process, {"save.db is damaged", "save.damaged-1.db", "last good start"});
+  EXPECT_EQ(ReadFile(game.folder.path + "/save.damaged-1.db"), rubbish);
+  EXPECT_GE(std::stoi(game.Saved("CoinCount")), coins);
+}
+
+TEST_F(Messages, ASecondCopyIsRefusedAndTheFirstPlaysOn) {
+  game.LaunchToHomePage();
+  Process second({game.program, "--data-dir", game.folder.path}, game.environment);
+  EXPECT_EQ(second.AwaitExit(), 1);
+  ExpectOneLine(second, {"Another copy", game.folder.path});
+  AwaitIncome();
+}
+
+TEST_F(Messages, AFullDiskIsReportedOnceAndSavingGoesOnWhenThereIsRoom) {
+  game.LaunchToHomePage();
+  game.process->SetDiskFull(true);
+  game.Await("the message", [&] { return !game.process->Output().empty(); });
+  Sleep(2.5);  // For it to try again.
+  game.process->SetDiskFull(false);
+  AwaitIncome();
+  EXPECT_EQ(game.process->Quit(), 0);
+  ExpectOneLine(*game.process, {"Progress cannot be saved"});
+}
+
+}  // namespace
+}  // namespace tg
