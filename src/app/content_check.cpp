@@ -23,7 +23,8 @@ void CheckContent() {
   for (const AssetPtr<Asset>& asset : Archive::Open(Loader::GetFileUrl(Loader::Platform))->LoadAllAssets()) {
     const auto manifest = std::dynamic_pointer_cast<const ArchiveManifest>(asset);
     if (!manifest) continue;
-    for (const std::string& name : manifest->ArchiveNames()) ReadThrough(Loader::GetFileUrl(name), Loader::kArchiveOffset);
+    for (const std::string& name : manifest->ArchiveNames())
+      ReadThrough(Loader::GetFileUrl(name), Loader::kArchiveOffset);
   }
 }
 

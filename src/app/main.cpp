@@ -28,7 +28,8 @@ Vec2 ScreenFor(Vec2 window) {
 
 // A message may quote bytes of a damaged file.
 std::string OneLine(std::string message) {
-  std::ranges::replace_if(message, [](unsigned char byte) { return byte < ' '; }, ' ');
+  std::ranges::replace_if(
+      message, [](unsigned char byte) { return byte < ' '; }, ' ');
   return message;
 }
 

@@ -24,7 +24,7 @@ class LocalData {
   static int DiamondsInFlight();
   static void AddDiamondsInFlight(int count);
   static void LandDiamonds(int count);  // Moves them to the balance.
-  static int SpeedUpTime();  // Seconds of doubled income left.
+  static int SpeedUpTime();             // Seconds of doubled income left.
   static void SetSpeedUpTime(int seconds);
 
   // Props. Every write raises GameEvent::道具数量变化 with the type.

@@ -34,15 +34,22 @@ class FirstSteps : public WindowTest {
 
 TEST_F(FirstSteps, ANewPlayerWinsTheFirstLevelBuysAndMergesWithTheMouse) {
   game.LaunchToHomePage();
-  Insist("the level to start", [&] { Click("StartButton"); }, Reported("\"game_start\""));
-  Insist("the shoot guide", [&] { Press("GamePanel/ShootButton"); }, Reported("射击按钮"));
+  Insist(
+      "the level to start", [&] { Click("StartButton"); }, Reported("\"game_start\""));
+  Insist(
+      "the shoot guide", [&] { Press("GamePanel/ShootButton"); }, Reported("射击按钮"));
   Release();
-  Insist("the bomb guide", [&] { Click("GamePanel/Prop1"); }, Reported("使用炸弹"));
-  Insist("the win", [&] { Press("GamePanel/ShootButton"); }, Reported("\"game_complete\""));
+  Insist(
+      "the bomb guide", [&] { Click("GamePanel/Prop1"); }, Reported("使用炸弹"));
+  Insist(
+      "the win", [&] { Press("GamePanel/ShootButton"); }, Reported("\"game_complete\""));
   Release();
-  Insist("the way home", [&] { Click("WinPanel/SkipButtonRoot"); }, Reported("\"activity_reward\""));
-  Insist("the purchase", [&] { Click("MergeRoot/BuyButton"); }, Done("BuyButtonGuider"));
-  Insist("the merge", [&] { Drag("MergeSlotRoot/Slot0", "MergeSlotRoot/Slot1"); }, Done("MergeGuider"));
+  Insist(
+      "the way home", [&] { Click("WinPanel/SkipButtonRoot"); }, Reported("\"activity_reward\""));
+  Insist(
+      "the purchase", [&] { Click("MergeRoot/BuyButton"); }, Done("BuyButtonGuider"));
+  Insist(
+      "the merge", [&] { Drag("MergeSlotRoot/Slot0", "MergeSlotRoot/Slot1"); }, Done("MergeGuider"));
 
   EXPECT_EQ(game.process->Quit(), 0);
   EXPECT_EQ(game.process->Output(), "");

@@ -95,7 +95,8 @@ class Kills : public WindowTest {
 
   void Claim(int task) {
     const int before = game.Reports(kTaskPageReport);
-    Insist("the tasks", [&] { Click("CheckinButton"); }, [&] { return game.Reports(kTaskPageReport) > before; });
+    Insist(
+        "the tasks", [&] { Click("CheckinButton"); }, [&] { return game.Reports(kTaskPageReport) > before; });
     Sleep(0.5);  // Only to spare a click while the popup unfolds.
     InsistOnChange(fmt::format("TaskType{}Count", task), [&] { Click(ClaimButton(task)); });
   }
@@ -136,7 +137,9 @@ class Kills : public WindowTest {
     for (const auto& [id, task] : GlobalExcelData::GetTaskConfig()) {
       const TaskType type{task->Type};
       if (id > kTasksClaimed) continue;
-      const int done = type == TaskType::购买x个角色 ? bought : type == TaskType::合成x次角色 ? unitsMergedIn - units : 0;
+      const int done = type == TaskType::购买x个角色   ? bought
+                       : type == TaskType::合成x次角色 ? unitsMergedIn - units
+                                                       : 0;
       const int spent = task->Count + done - LocalData::GetTaskProgressCountByType(type);
       EXPECT_EQ(spent % task->Count, 0) << "task " << id;
       const bool paysDiamonds = RewardType{task->RewardType} == RewardType::钻石;

@@ -12,7 +12,8 @@
 namespace tg {
 
 // Xvfb picks a free display and prints its number. By default it would shut out new clients whenever the last has left.
-WindowTest::WindowTest() : display({"Xvfb", "-displayfd", "1", "-screen", "0", "640x600x24", "-nolisten", "tcp", "-noreset"}) {
+WindowTest::WindowTest()
+    : display({"Xvfb", "-displayfd", "1", "-screen", "0", "640x600x24", "-nolisten", "tcp", "-noreset"}) {
   std::smatch number;
   Await("a display", [&] {
     if (!display.Running()) throw std::runtime_error("Xvfb ended: " + display.Output());
