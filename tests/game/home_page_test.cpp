@@ -2,6 +2,7 @@
 
 #include "battle/director/game_manager.h"
 #include "core/panels/ui_manager.h"
+#include "core/values/number_utils.h"
 #include "data/local_data.h"
 #include "engine/run/time.h"
 #include "engine/ui/image.h"
@@ -9,6 +10,7 @@
 #include "home/board/merge_root.h"
 #include "home/board/slot_touch.h"
 #include "home/navigation/bottom_navigation_bar.h"
+#include "home/notices/speed_up_panel.h"
 #include "home/page/home_panel.h"
 #include "home/rewards/reward_offers.h"
 #include "home/rewards/reward_panel.h"
@@ -92,6 +94,60 @@ TEST_F(HomePage, EachClaimableListIsGrantedOnceWhenPopupsPileUp) {
   ShowRewards(Diamonds(10000));
   OfferForVideo(Diamonds(10), "61", "test");
   PlayScript(player, "wait 1\nrestart\nuntil-gone LoadingPanel\nexpect-saved DiamondCount 11101");
+}
+
+TEST_F(HomePage, AVideoMultipliesAClaimableListInsteadOfAddingToIt) {
+  const auto offer = [](int count) {
+    OpenRewardPanel({Diamonds(count), "", RewardButtonType::领取加广告领取, 3, "test"});
+  };
+  offer(1);
+  PlayScript(player, R"(expect RewardPanel/VideoButton Claim x3
+tap RewardPanel/ReceiveButton
+expect-saved DiamondCount 1
+wait 3)");
+  offer(10);
+  PlayScript(player, R"(tap RewardPanel/VideoButton
+until-gone RewardPanel
+expect-saved DiamondCount 31
+expect-saved LostRewardDatas ""
+wait 3)");
+
+  // Another list takes its place during the video, which then pays only the rest and leaves the newcomer alone.
+  offer(100);
+  PlayScript(player, "tap RewardPanel/VideoButton\nuntil AdCard 1");
+  offer(1000);
+  PlayScript(player, "until-gone AdCard\nwait 3\nexpect-saved DiamondCount 331");
+
+  // Killed during the video: the list is owed, the multiple is not.
+  PlayScript(player, R"(tap RewardPanel/VideoButton
+until AdCard 1
+restart
+until-gone LoadingPanel
+expect-saved DiamondCount 1331)");
+}
+
+TEST_F(HomePage, TheSpeedUpOfferAddsToARunningSpeedUp) {
+  LocalData::SetSpeedUpTime(100);
+  UIManager::Instance().OpenPanel<SpeedUpPanel>();
+  const std::string doubled = NumberUtils::BigIntegerToShowString(MergeManager::Instance().GetTotalCoinProfit() * 2);
+  PlayScript(player, "expect SpeedUpPanel/TargetProfitText " + doubled + "/s");
+  PlayScript(player, "wait 3\ntap SpeedUpPanel/VideoButton\nuntil AdCard 1");
+  const int left = LocalData::SpeedUpTime();
+  EXPECT_LE(left, 100);
+  PlayScript(player, "until-gone SpeedUpPanel");
+  EXPECT_NEAR(LocalData::SpeedUpTime(), left + 200, 1);
+}
+
+TEST_F(HomePage, APriceThatIsNoLongerCoveredBuysNothingAndOffersCoins) {
+  LocalData::SetCoinCount(1000000);
+  Time::SetScale(0);  // No income meanwhile.
+  LocalData::SetCoinCount(0);
+  PlayScript(player, R"(tap MergeRoot/BuyButton
+expect RewardPanel/TitleText Need Coins?
+tap RewardPanel/CloseButton
+expect-saved SlotItemLevels "2,2,0,0,0,0,0,0,0,0,0,0"
+expect-saved CoinCount "0")");
+  EXPECT_TRUE(Board().isAdBuyButton);
 }
 
 Routine ShowOneAfterAnother(std::vector<RewardData> rewards) {

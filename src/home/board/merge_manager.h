@@ -26,9 +26,9 @@ class MergeManager final : public Component {
 
   int GetNullSlotIndex() const;  // The first empty slot; -1 when the board is full.
   int GetEmptySlotCount() const;
+  int LevelIn(int slotIndex) const { return mergeItemInfos.at(slotIndex).level; }
   std::vector<int> SlotLevels() const;
-  // Changes the record alone. Its income word starts at a random point, so that those of equal units do not rise as
-  // one.
+  // Changes the record alone. Its income word starts at a random point, so that equal units do not show theirs as one.
   void SetSlot(int slotIndex, int level);
   void RestoreBoard();  // From the save.
 

@@ -57,7 +57,7 @@ void MergeRoot::OnCreate() {
     mergeSlots.emplace_back(&mergeSlotRoot->Children().at(slot)->Require<SlotTouch>());
     itemImages.emplace_back(&item.Require<Image>());
     levelTextList.emplace_back(mergeItemLevelTextRoot->Children().at(slot)->GetInChildren<Text>(Search::All));
-    floatingWordItemList.emplace_back(&floatingWordTextRoot->Children().at(slot)->Require<Text>());
+    floatingWordItemList.emplace_back(floatingWordTextRoot->Children().at(slot));
     item.SetLocalScale(itemScale);
     mergeItemSpawnPositions.emplace_back(item.LocalPosition());
   }
@@ -66,7 +66,7 @@ void MergeRoot::OnCreate() {
 void MergeRoot::InitMergeStage() {
   MergeManager& model = MergeManager::Instance();
   model.RestoreBoard();
-  for (int slot = 0; slot < GameConstant::SlotCount; ++slot) DrawSlot(slot, model.mergeItemInfos[slot].level);
+  for (int slot = 0; slot < GameConstant::SlotCount; ++slot) DrawSlot(slot, model.LevelIn(slot));
 }
 
 void MergeRoot::AddMergeItem(int slot, int level) {
@@ -107,9 +107,9 @@ void MergeRoot::UpdateFloatingWords() {
     if (info.floatingTime <= interval) continue;
     info.floatingTime -= interval;
     const BigInt earned = model.GetCoinProfitBuyLevel(info.level) * GameConstant::FloatingWordInterval;
-    Text& word = *floatingWordItemList[info.slotId];
-    word.SetText("+" + NumberUtils::BigIntegerToShowString(earned));
-    FloatUp(word.Self());
+    Object& word = *floatingWordItemList[info.slotId];
+    word.Child("Text").Require<Text>().SetText("+" + NumberUtils::BigIntegerToShowString(earned));
+    FloatUp(word);
   }
 }
 

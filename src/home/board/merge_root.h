@@ -27,7 +27,7 @@ class MergeRoot final : public Component {
   void AddMergeItem(int slot, int level);
 
   void OnBeginDrag(int slot, Vec2 pointer);
-  void OnDraging(Vec2 pointer);
+  void OnDraging(Vec2 currentMousePos);
   // Drops the unit on a slot or on SlotTouch::kTrash. Any other index cancels the drag.
   void OnEndDrag(int slot);
   void CancelDrag() { OnEndDrag(-1); }
@@ -42,7 +42,8 @@ class MergeRoot final : public Component {
   Handle<Object> speedUpButton, doubleEarningButton, buyButton, buyButtonGuideHand, shopButton;
   std::vector<SpritePtr> slotSprites;  // Normal, highlighted.
   std::vector<Handle<Image>> itemImages;
-  std::vector<Handle<Text>> levelTextList, floatingWordItemList;
+  std::vector<Handle<Text>> levelTextList;
+  std::vector<Handle<Object>> floatingWordItemList;
   std::vector<Handle<SlotTouch>> mergeSlots;
   bool isAdBuyButton = false;  // The coins fall short, so the buy button offers more for a video.
 

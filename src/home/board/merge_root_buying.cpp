@@ -53,8 +53,10 @@ void MergeRoot::OnClickBuyButton() {
   // Paying may change the recommendation, so it is read first.
   const int slot = model.GetNullSlotIndex(), level = model.RecommendBuyLevel();
   if (slot < 0) {
+    AudioManager::Play(AudioName::按钮点击);
     ToastManager::Instance().ShowToast(Terms::Get("68"));
   } else if (isAdBuyButton) {
+    AudioManager::Play(AudioName::按钮点击);
     AdsController::PlayRewardAd(
         *this, [this] { Launch(*this, OfferCoins(false)); }, kDirectPlacement);
   } else if (model.BuyMergeItem(level, BuyType::金币)) {
@@ -62,11 +64,10 @@ void MergeRoot::OnClickBuyButton() {
     AudioManager::Play(AudioName::购买角色);
     AnalyticsController::UploadBuyRoleEvent("主界面", level, static_cast<int>(BuyType::金币),
                                             LocalData::GetLevelBuyCount(level));
-    return;
   } else {
     Launch(*this, OfferCoins(true));
+    AudioManager::Play(AudioName::按钮点击);
   }
-  AudioManager::Play(AudioName::按钮点击);
 }
 
 // Without the window, the video has been watched already.

@@ -20,8 +20,6 @@
 namespace tg {
 namespace {
 
-int LevelIn(int slot) { return MergeManager::Instance().mergeItemInfos.at(slot).level; }
-
 void Resize(Object& object, float scale, float seconds) {
   tween::KillAll(object);
   tween::ScaleTo(object, scale, seconds);
@@ -30,12 +28,13 @@ void Resize(Object& object, float scale, float seconds) {
 }  // namespace
 
 void MergeRoot::OnBeginDrag(int slot, Vec2 pointer) {
-  const int level = LevelIn(slot);
+  MergeManager& model = MergeManager::Instance();
+  const int level = model.LevelIn(slot);
   if (level == 0) return;
-  MergeManager::Instance().moveSlotIndex = slot;
+  model.moveSlotIndex = slot;
   itemImages[slot]->color = halfTransparentColor;
   for (int other = 0; other < GameConstant::SlotCount; ++other) {
-    if (other != slot && LevelIn(other) == level) mergeSlots[other]->background->sprite = slotSprites.at(1);
+    if (other != slot && model.LevelIn(other) == level) mergeSlots[other]->background->sprite = slotSprites.at(1);
   }
   Resize(*trashIcon, 1.3f, 0.25f);
 
@@ -48,9 +47,9 @@ void MergeRoot::OnBeginDrag(int slot, Vec2 pointer) {
   Resize(moveItemImage->Self(), itemScale * 1.25f, 0.1f);
 }
 
-void MergeRoot::OnDraging(Vec2 pointer) {
+void MergeRoot::OnDraging(Vec2 currentMousePos) {
   Object& held = moveItemImage->Self();
-  held.SetPosition(Vec2(held.Position()) + pointer - std::exchange(lastMousePos, pointer));
+  held.SetPosition(Vec2(held.Position()) + currentMousePos - std::exchange(lastMousePos, currentMousePos));
 }
 
 // A popup that opens over the board takes the unit out of the player's hand.
@@ -79,7 +78,8 @@ void MergeRoot::OnEndDrag(int slot) {
 }
 
 void MergeRoot::Drop(int source, int target) {
-  const int dragged = LevelIn(source), resting = LevelIn(target);
+  const MergeManager& model = MergeManager::Instance();
+  const int dragged = model.LevelIn(source), resting = model.LevelIn(target);
   if (resting > 0 && !itemImages[target]->sprite) return;
   if (resting == dragged) {
     if (dragged < GameConstant::MaxMergeLevel()) return Merge(source, target);
@@ -90,7 +90,7 @@ void MergeRoot::Drop(int source, int target) {
 }
 
 void MergeRoot::Sell(int slot) {
-  const int level = LevelIn(slot);
+  const int level = MergeManager::Instance().LevelIn(slot);
   const BigInt price = MergeManager::Instance().GetSalePrice(level);
   AnalyticsController::UploadDeleteRoleEvent(level);
   LocalData::AddCoinCount(price);
@@ -102,7 +102,7 @@ void MergeRoot::Sell(int slot) {
 }
 
 void MergeRoot::Merge(int source, int target) {
-  const int level = LevelIn(target) + 1;
+  const int level = MergeManager::Instance().LevelIn(target) + 1;
   DrawSlot(source, 0);
   DrawSlot(target, level);
   LocalData::AddTaskProgressCountByType(TaskType::合成x次角色);

@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include "core/events/event_center.h"
+#include "core/panels/pop_in.h"
 #include "core/panels/ui_manager.h"
 #include "core/timer/timer.h"
 #include "engine/animation/animator.h"
 #include "engine/text/text.h"
-#include "engine/tweens/tweens.h"
 #include "home/chest/chest_stock.h"
 #include "home/rewards/reward_offers.h"
 #include "services/ads/ads_controller.h"
@@ -50,8 +50,7 @@ void TimePackage::Draw() {
 void TimePackage::AddCount() {
   ChestStock::Add();
   Draw();
-  tween::KillAll(Self());
-  tween::Sequence(Self()).Append(tween::ScaleTo(Self(), 1.2f, 0.1f)).Append(tween::ScaleTo(Self(), 1, 0.1f));
+  Punch(Self());
 }
 
 void TimePackage::OnClickPackage() {

@@ -1,10 +1,10 @@
 #include "home/navigation/bottom_navigation_bar.h"
 
+#include "battle/level_title.h"
 #include "core/panels/ui_manager.h"
 #include "core/timer/timer.h"
 #include "data/local_data.h"
 #include "engine/scene/binder.h"
-#include "engine/text/terms.h"
 #include "engine/text/text.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/button.h"
@@ -77,7 +77,7 @@ void BottomNavigationBar::RefreshTab(Button& tab, int unlockLevel, bool (*hasNew
   tab.SetEnabled(unlocked);
   tab.Self().Child("Image").Require<Image>().color = unlocked ? kWhite : kLockedTint;
   Object& lockText = tab.Self().Child("Text");
-  lockText.Require<Text>().SetText(fmt::format("{} {}", Terms::Get("1"), unlockLevel));
+  lockText.Require<Text>().SetText(LevelTitle(unlockLevel));
   lockText.SetActive(!unlocked);
   tab.Self().Child("RedPoint").SetActive(unlocked && hasNews());
 }

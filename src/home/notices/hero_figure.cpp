@@ -12,9 +12,9 @@ void ShowHero(SkeletonAnimation& figure, int level, std::string_view clip) {
   figure.SetData(ResourceLoader::LoadSpineDataAsset(level));
   figure.State().timeScale = GameUtils::GetHeroMoveSpeed(level);
   figure.Play(clip, true);
-  if (const auto* framing = GlobalExcelData::GetHeroHeadConfigByLevel(level)) {
-    figure.Self().SetLocalScale(framing->Scale);
-    figure.Self().SetAnchoredPosition(Vec2(framing->PosX, framing->PosY));
+  if (const auto* heroHeadConfig = GlobalExcelData::GetHeroHeadConfigByLevel(level)) {
+    figure.Self().SetLocalScale(heroHeadConfig->Scale);
+    figure.Self().SetAnchoredPosition(Vec2(heroHeadConfig->PosX, heroHeadConfig->PosY));
   }
 }
 

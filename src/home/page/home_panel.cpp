@@ -1,6 +1,7 @@
 #include "home/page/home_panel.h"
 
 #include "battle/director/game_manager.h"
+#include "battle/level_title.h"
 #include "core/events/event_center.h"
 #include "core/events/game_event.h"
 #include "core/panels/ui_manager.h"
@@ -10,7 +11,6 @@
 #include "data/global_excel_data.h"
 #include "data/local_data.h"
 #include "engine/scene/binder.h"
-#include "engine/text/terms.h"
 #include "engine/text/text.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/canvas.h"
@@ -90,9 +90,7 @@ void HomePanel::OnClose() {
   PanelBase::OnClose();
 }
 
-void HomePanel::RefreshPanelText() {
-  levelText->SetText(fmt::format("{} {}", Terms::Get("1"), GameManager::Instance().level));
-}
+void HomePanel::RefreshPanelText() { levelText->SetText(LevelTitle(GameManager::Instance().level)); }
 
 void HomePanel::CheckShowGift() {
   const int tier = LocalData::GetCurrentRewardPackLevel();

@@ -39,7 +39,7 @@ class HomePanel final : public PanelBase {
 
   void SetUp();
   Routine OfferPopups();
-  Task<bool> OfferOfflineEarnings();
+  Routine OfferOfflineEarnings();
   Routine OfferSignIn();
   Routine OfferRating();
   void ShowGuide();

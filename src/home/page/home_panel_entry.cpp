@@ -63,31 +63,27 @@ void HomePanel::SetUp() {
 }
 
 Routine HomePanel::OfferPopups() {
-  // A popup is still closing when the wait for it ends, and the tutorial may need the same one.
-  const bool paidOffline = co_await OfferOfflineEarnings();
-  if (paidOffline) co_await NextFrame();
+  co_await OfferOfflineEarnings();
   MergeManager::Instance().StartUpdateProfitTime();
   co_await OfferSignIn();
   co_await OfferRating();
   ShowGuide();
 }
 
-Task<bool> HomePanel::OfferOfflineEarnings() {
+Routine HomePanel::OfferOfflineEarnings() {
   GameManager& director = GameManager::Instance();
-  if (!std::exchange(director.showOfflinePanelFlag, false) || director.level <= 2) co_return false;
+  if (!std::exchange(director.showOfflinePanelFlag, false) || director.level <= 2) co_return;
   const std::int64_t away = SecondsAway();
   const int paidSeconds = PaidOfflineSeconds(away);
-  if (paidSeconds == 0) co_return false;
+  if (paidSeconds == 0) co_return;
   Log::Info("离线时长：{}秒", away);
 
-  // From here the popup's journal owes these coins. Both are saved together, so a kill cannot make the time count
-  // twice.
+  // The popup's journal now owes these coins. It is saved with the stamp, so a kill cannot make the time count twice.
   LocalData::SetLastOnLineTime(TimeUtils::GetUTCTime());
   const BigInt coins = MergeManager::Instance().GetTotalCoinProfit() * paidSeconds;
   AnalyticsController::UploadOpenOffLineRewardPanelEvent();
   const Completion closed = ShowRewards({{RewardType::金币, NumberUtils::BigIntegerToShowString(coins)}}, "59");
   co_await closed;
-  co_return true;
 }
 
 Routine HomePanel::OfferSignIn() {

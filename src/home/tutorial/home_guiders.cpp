@@ -14,9 +14,7 @@ namespace {
 
 HomePanel& PageOf(const Guider& guide) { return guide.Self().Parent()->Require<HomePanel>(); }
 
-int LevelIn(int slot) { return MergeManager::Instance().mergeItemInfos.at(slot).level; }
-
-bool HasPair() { return LevelIn(0) > 0 && LevelIn(0) == LevelIn(1); }
+bool HasPair(const MergeManager& model) { return model.LevelIn(0) > 0 && model.LevelIn(0) == model.LevelIn(1); }
 
 }  // namespace
 
@@ -60,15 +58,16 @@ void BuyButtonGuider::GuideOver() {
 }
 
 void MergeGuider::OnFirstFrame() {
-  const MergeRoot& board = *PageOf(*this).mergeRoot;
-  if (board.mergeSlots.size() < 2 || !board.moveItemImage || !HasPair()) return Dismiss();
+  const MergeRoot& mergeroot = *PageOf(*this).mergeRoot;
+  if (mergeroot.mergeSlots.size() < 2 || !mergeroot.moveItemImage || !HasPair(MergeManager::Instance()))
+    return Dismiss();
   for (const int slot : {0, 1}) {
-    Lift(&board.mergeSlots[slot]->Self());
-    Lift(&board.itemImages[slot]->Self(), kUnitOrder);
-    Lift(board.mergeItemLevelTextRoot->Children()[slot], kUnitOrder);
+    Lift(&mergeroot.mergeSlots[slot]->Self());
+    Lift(&mergeroot.itemImages[slot]->Self(), kUnitOrder);
+    Lift(mergeroot.mergeItemLevelTextRoot->Children()[slot], kUnitOrder);
   }
-  Lift(&board.moveItemImage->Self(), kDragOrder);
-  AnimateHand(board.mergeSlots[0]->Self(), board.mergeSlots[1]->Self());
+  Lift(&mergeroot.moveItemImage->Self(), kDragOrder);
+  AnimateHand(mergeroot.mergeSlots[0]->Self(), mergeroot.mergeSlots[1]->Self());
 }
 
 void MergeGuider::AnimateHand(Object& from, const Object& to) {
@@ -81,8 +80,9 @@ void MergeGuider::AnimateHand(Object& from, const Object& to) {
 }
 
 void MergeGuider::OnFrame() {
-  if (LevelIn(0) > 1 || LevelIn(1) > 1) return GuideOver();
-  if (!HasPair()) Dismiss();
+  const MergeManager& model = MergeManager::Instance();
+  if (model.LevelIn(0) > 1 || model.LevelIn(1) > 1) return GuideOver();
+  if (!HasPair(model)) Dismiss();
 }
 
 void MergeGuider::GuideOver() {
