@@ -47,7 +47,7 @@ until-gone LoadingPanel)");
 };
 
 TEST_F(Passes, TheGrowPassOpensRowByRowWithItsFreeRewards) {
-  Play("tap PassportButton\nexpect Tmp_NumFree x12.3k\nexpect Tmp_NumPurchase Lv.1");
+  Play("tap PassportButton\nexpect Tmp_NumFree x12.3k\nexpect Tmp_NumPurchase Lv.1\nuntil Btn_Grow/RedPoint 0");
   Claim("Btn_GetPurchase");
   EXPECT_EQ(MergeManager::Instance().GetEmptySlotCount(), 11);
   EXPECT_EQ(Count("Btn_GetPurchase"), 0u);
@@ -61,7 +61,7 @@ TEST_F(Passes, TheGrowPassOpensRowByRowWithItsFreeRewards) {
   Claim("Btn_GetPurchase#2");
   Claim("Btn_GetPurchase");
   EXPECT_EQ(LocalData::DiamondCount(), 220);
-  EXPECT_EQ(Count("UIPassesPanel/Obj_RedPoint_Grow2"), 0u);
+  EXPECT_EQ(Count("Btn_Grow/RedPoint"), 0u);
   Play(R"(expect-saved GrowReward "1,2,3"
 expect-saved GrowReward_Purchase "1,3,2"
 expect-saved HasGotPassesGrowRewardLevel 3
@@ -104,13 +104,14 @@ TEST_F(Passes, TheSeasonPaysInAnyOrderAndOffersNothingThatARowLacks) {
   Play(R"(tap PassportButton
 expect Tmp_SeasonTitleTips Season Pass
 expect Tmp_Progress 50/100
-expect Tmp_NextLevel 3)");
+expect Tmp_NextLevel 3
+until Btn_Season/RedPoint 0)");
   EXPECT_EQ(Count("Btn_GetFree"), 1u);
   Claim("Btn_GetPurchase#2");
   Claim("Btn_GetPurchase");
   Claim("Btn_GetFree");
   EXPECT_EQ(LocalData::DiamondCount(), 31);
-  EXPECT_EQ(Count("Obj_RedPoint_Season2"), 0u);
+  EXPECT_EQ(Count("Btn_Season/RedPoint"), 0u);
   EXPECT_EQ(Count("PassportButton/RedPoint"), 0u);
 
   LocalData::AddSeasonPassesActivation(50);

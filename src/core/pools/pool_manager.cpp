@@ -17,6 +17,14 @@ Object* PoolManager::Spawn(const TemplatePtr& source, Vec3 position, float rotat
   return PoolOf(source)->Spawn(position, rotation);
 }
 
+Object& PoolManager::SpawnRow(const TemplatePtr& source, Object& parent) {
+  Object& row = *Spawn(source);
+  row.name = source->name;
+  row.SetParent(&parent);
+  row.SetLocalScale(1);
+  return row;
+}
+
 void PoolManager::Despawn(Object& instance, float time) {
   Pool* pool = GetPool(instance);
   if (!pool) return Log::Info("PoolManager couldn't find Pool for instance: {}", instance.name);

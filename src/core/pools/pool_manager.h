@@ -19,6 +19,8 @@ class PoolManager final : public Component {
   // A copy, switched on, at that world position and rotation in degrees. Null only from a pool that has a limit; a
   // null template throws.
   Object* Spawn(const TemplatePtr& source, Vec3 position = {}, float rotation = 0);
+  // The same for a row of a list: the parent's last child, at its own size and named like the template.
+  Object& SpawnRow(const TemplatePtr& source, Object& parent);
   // Hands a copy back, at once or after that many seconds of game time.
   void Despawn(Object& instance, float time = 0);
   // Hands back all copies of the template, in the order they were spawned.

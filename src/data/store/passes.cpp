@@ -55,14 +55,7 @@ void LocalData::SetSeasonReward(int level, bool isPurchase) {
 }
 
 int LocalData::GetSeasonPassesCurArriveLevel() {
-  std::int64_t pointsLeft = GetSeasonPassesActivation();
-  int reached = 0;
-  for (const PassesSeasonConfigExcelItem& row : GlobalExcelData::GetAllPassesSeasonConfig()) {
-    pointsLeft -= row.NeedActivation;
-    if (pointsLeft < 0) break;
-    reached = row.id;
-  }
-  return reached;
+  return ProgressOfSeason(GlobalExcelData::GetAllPassesSeasonConfig(), GetSeasonPassesActivation()).reached;
 }
 
 int LocalData::GetCanGetSeasonRewardLevel() {

@@ -90,10 +90,15 @@ void CheckinSignRoot::Bind(Binder& bind) { bind.Field("rewardRoot", rewardRoot);
 
 void CheckinSignRoot::OnEnable() {
   if (std::exchange(inited, true)) return;
-  const SignProgress progress = BeginSignDay();
+  // This pays any milestone that is still owed, which a new cycle would forget: a run may have ended on the last day's
+  // popup, before that day's milestone had its turn.
   rewardRoot->Init();
-  int day = progress.StartDay();
-  for (CheckinSignDailyRoot* cell : Self().GetAllInChildren<CheckinSignDailyRoot>()) cell->Init(day++, progress);
+  const SignProgress progress = BeginSignDay();
+  rewardRoot->Refresh();
+
+  const auto dailyRoots = Self().GetAllInChildren<CheckinSignDailyRoot>();
+  const int startDay = progress.StartDay();
+  for (int i = 0; i < std::ssize(dailyRoots); ++i) dailyRoots[i]->Init(startDay + i, progress);
 }
 
 void CheckinSignRoot::Refresh() { rewardRoot->Refresh(); }

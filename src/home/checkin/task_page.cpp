@@ -30,6 +30,7 @@ void TaskItem::Bind(Binder& bind) {
 void TaskItem::Init(const TaskConfigExcelItem& row) {
   config = &row;
   type = TaskType{row.Type};
+  completedCount = row.Count;
   rewardIcon->sprite = RewardController::GetRewardSprite(RewardType{row.RewardType}, row.RewardCount);
   rewardText->SetText(fmt::format("x{}", row.RewardCount));
   nameText->SetText(Terms::Format(std::to_string(row.LanguageId), row.Count));
@@ -42,9 +43,9 @@ void TaskItem::OnFrame() {
 
 void TaskItem::Refresh() {
   currentCount = LocalData::GetTaskProgressCountByType(type);
-  const bool done = currentCount >= config->Count;
-  progressText->SetText(fmt::format("{}/{}", currentCount, config->Count));
-  progressFillImage->fillAmount = done ? 1 : static_cast<float>(currentCount) / static_cast<float>(config->Count);
+  const bool done = currentCount >= completedCount;
+  progressText->SetText(fmt::format("{}/{}", currentCount, completedCount));
+  progressFillImage->fillAmount = done ? 1 : static_cast<float>(currentCount) / static_cast<float>(completedCount);
   receiveButton->SetActive(done);
   unDownText->SetActive(!done);
 }
@@ -66,11 +67,7 @@ void CheckinTaskRoot::OnEnable() {
   if (std::exchange(inited, true)) return;
   const TemplatePtr source = ResourceLoader::LoadItem("TaskItem");
   for (const auto& [id, task] : GlobalExcelData::GetTaskConfig()) {
-    Object& row = *PoolManager::Instance().Spawn(source);
-    row.name = "TaskItem";
-    row.SetParent(taskContent);
-    row.SetLocalScale(1);
-    row.Require<TaskItem>().Init(*task);
+    PoolManager::Instance().SpawnRow(source, *taskContent).Require<TaskItem>().Init(*task);
   }
 }
 

@@ -25,7 +25,7 @@ class TaskItem final : public Component {
   Handle<Object> receiveButton, unDownText;
   const TaskConfigExcelItem* config = nullptr;
   TaskType type = TaskType::无;
-  int currentCount = 0;
+  int currentCount = 0, completedCount = 0;
 };
 
 // The task page: a pooled row for each task, taken when the page is first shown.

@@ -29,17 +29,6 @@ bool CanClaimGrowReward(int level, bool isPurchase) {
 
 bool SeasonAwaitsClaim() { return !LocalData::IsSeasonPassesShouldHide() && LocalData::HaveAnySeasonRewardCanGet(); }
 
-SeasonProgress ProgressOfSeason(const std::vector<PassesSeasonConfigExcelItem>& rows, int points) {
-  int reached = 0;
-  points = std::max(points, 0);
-  for (const PassesSeasonConfigExcelItem& row : rows) {
-    if (points < row.NeedActivation) return {.reached = reached, .points = points, .need = row.NeedActivation};
-    points -= row.NeedActivation;
-    reached = row.id;
-  }
-  return {.reached = reached, .complete = true};
-}
-
 LineFills SeasonLineFills(int level, const SeasonProgress& progress) {
   const float share = progress.Share();
   if (level < progress.reached) return {1, 1};

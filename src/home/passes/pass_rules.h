@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "data/reward_data.h"
-#include "data/sheets/passes_season_config.h"
+#include "data/season_row.h"
 
 // The rules of the two passes that need no scene. What has been reached and claimed is kept by LocalData.
 namespace tg {
@@ -31,15 +30,6 @@ bool CanClaimGrowReward(int level, bool isPurchase);
 
 // Whether the season has something to claim that the player can still get at.
 bool SeasonAwaitsClaim();
-
-struct SeasonProgress {
-  int reached = 0;
-  int points = 0, need = 0;  // On the way to the next level. Both are 0 at the last.
-  bool complete = false;
-
-  float Share() const { return complete ? 1 : static_cast<float>(points) / static_cast<float>(need); }
-};
-SeasonProgress ProgressOfSeason(const std::vector<PassesSeasonConfigExcelItem>& rows, int points);
 
 // The way between two levels is the second segment of one row and the first of the next.
 struct LineFills {

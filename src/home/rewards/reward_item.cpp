@@ -13,11 +13,7 @@ void RewardItem::Fill(Object& root, const std::vector<RewardData>& rewards) {
   Clear(root);
   const TemplatePtr source = ResourceLoader::LoadItem("RewardItem");
   for (const RewardData& reward : rewards) {
-    Object& cell = *PoolManager::Instance().Spawn(source);
-    cell.name = "RewardItem";
-    cell.SetParent(&root);
-    cell.SetLocalScale(1);
-    cell.Require<RewardItem>().Init(reward);
+    PoolManager::Instance().SpawnRow(source, root).Require<RewardItem>().Init(reward);
   }
 }
 

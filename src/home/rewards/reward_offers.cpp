@@ -1,6 +1,7 @@
 #include "home/rewards/reward_offers.h"
 
 #include "core/panels/ui_manager.h"
+#include "core/sound/audio_manager.h"
 #include "data/game_constant.h"
 #include "engine/text/terms.h"
 #include "home/rewards/reward_panel.h"
@@ -28,6 +29,15 @@ Completion OfferCoinsForVideo(std::string source, std::string_view titleTerm) {
 
 Completion OfferDiamondsForVideo(std::string source, std::string_view titleTerm) {
   return OfferForVideo({{RewardType::钻石, GameConstant::DiamondCountByAds}}, titleTerm, std::move(source));
+}
+
+void OfferMissingCurrency(BuyType currency, std::string_view place) {
+  if (currency == BuyType::钻石) {
+    OfferDiamondsForVideo(fmt::format("补充钻石({})", place));
+  } else {
+    OfferCoinsForVideo(fmt::format("补充金币({})", place));
+  }
+  AudioManager::Play(AudioName::按钮点击);
 }
 
 }  // namespace tg

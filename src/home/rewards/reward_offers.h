@@ -23,5 +23,7 @@ Completion OfferForVideo(std::vector<RewardData> rewards, std::string_view title
 // A large heap of coins, or GameConstant::DiamondCountByAds diamonds. The titles are for a player who is short of them.
 Completion OfferCoinsForVideo(std::string source, std::string_view titleTerm = "70");
 Completion OfferDiamondsForVideo(std::string source, std::string_view titleTerm = "71");
+// Answers a purchase that the player cannot afford with an offer of its currency. `place` ends the video's placement.
+void OfferMissingCurrency(BuyType currency, std::string_view place);
 
 }  // namespace tg

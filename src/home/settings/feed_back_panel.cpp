@@ -26,18 +26,16 @@ void FeedBackPanel::OnInit() {
   emailInput = &root.Child("InfoRoot/Email/InputField").Require<InputField>();
   phoneInput = &root.Child("InfoRoot/Phone/InputField").Require<InputField>();
   submitBtn = &root.Child("SubmitBtn").Require<ButtonBase>();
+  returnBtn = &Self().Child("Title/ReturnBtn").Require<ButtonBase>();
 
-  Self().Child("Title/ReturnBtn").Require<Button>().onClick.Connect(*this, [this] { Close(); });
+  returnBtn->onClick.Connect(*this, [this] { Close(); });
   submitBtn->onClick.Connect(*this, [this] { Submit(); });
   adviceInput->onValueChanged.Connect(*this, [this](const std::string&) { ShowCount(); });
-  int index = 0;
-  for (const char* name : {"ImproveToggle", "ComplainToggle", "OtherToggle", "BugToggle"}) {
-    const Object& toggle = root.Child("AdviceRoot/AdviceBan").Child(name);
-    categoryTexts[index] = &toggle.Child("Label").Require<Text>();
-    toggle.Require<Toggle>().onValueChanged.Connect(*this, [this, category = ++index](bool on) {
-      if (on) ChooseCategory(category);
-    });
-  }
+  const Object& toggles = root.Child("AdviceRoot/AdviceBan");
+  BindCategory(1, toggles.Child("ImproveToggle"), improveToggle, improveText);
+  BindCategory(2, toggles.Child("ComplainToggle"), complainToggle, complainText);
+  BindCategory(3, toggles.Child("OtherToggle"), otherToggle, otherText);
+  BindCategory(4, toggles.Child("BugToggle"), bugToggle, bugText);
   ChooseCategory(toggleType);
   ShowCount();
 }
@@ -53,10 +51,20 @@ Object& FeedBackPanel::ChooseLayout() {
   return root;
 }
 
+void FeedBackPanel::BindCategory(int category, const Object& control, Handle<Toggle>& toggle, Handle<Text>& label) {
+  toggle = &control.Require<Toggle>();
+  label = &control.Child("Label").Require<Text>();
+  toggle->onValueChanged.Connect(*this, [this, category](bool on) {
+    if (on) ChooseCategory(category);
+  });
+}
+
 void FeedBackPanel::ChooseCategory(int category) {
   toggleType = category;
-  for (const Handle<Text>& label : categoryTexts) label->color = normalColor;
-  categoryTexts[category - 1]->color = checkColor;
+  int labelled = 0;
+  for (Text* label : {improveText, complainText, otherText, bugText}) {
+    label->color = ++labelled == category ? checkColor : normalColor;
+  }
 }
 
 void FeedBackPanel::ShowCount() { countText->SetText(fmt::format("{}/240", Utf16Length(adviceInput->GetText()))); }

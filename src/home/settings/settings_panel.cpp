@@ -1,7 +1,5 @@
 #include "home/settings/settings_panel.h"
 
-#include <algorithm>
-
 #include "core/events/event_center.h"
 #include "core/events/game_event.h"
 #include "core/panels/pop_in.h"
@@ -37,9 +35,10 @@ void SettingsPanel::Bind(Binder& bind) {
 void SettingsPanel::OnInit() {
   effectEnable = LocalData::GetIsEffectEnable();
   bgmEnable = LocalData::GetIsBgmEnable();
-  const auto& languages = Terms::Languages();
-  const auto current = std::ranges::find(languages, Terms::Language(), &Terms::LanguageInfo::code);
-  languageIndex = static_cast<int>(current - languages.begin());
+  for (const Terms::LanguageInfo& language : Terms::Languages()) {
+    if (language.code == Terms::Language()) languageIndex = static_cast<int>(languageNames.size());
+    languageNames.push_back(language.name);
+  }
 }
 
 void SettingsPanel::OnShow(const PanelArgs&) {
@@ -53,7 +52,7 @@ void SettingsPanel::OnShow(const PanelArgs&) {
 void SettingsPanel::Refresh() {
   effectButton->sprite = effectEnable ? effectOnSprite : effectOffSprite;
   bgmButton->sprite = bgmEnable ? bgmOnSprite : bgmOffSprite;
-  languageText->SetText(Terms::Languages().at(languageIndex).name);
+  languageText->SetText(languageNames[languageIndex]);
 }
 
 void SettingsPanel::OnClickEffectButton() {
@@ -71,7 +70,7 @@ void SettingsPanel::OnClickBgmButton() {
 }
 
 void SettingsPanel::StepLanguage(int step) {
-  const int count = static_cast<int>(Terms::Languages().size());
+  const int count = static_cast<int>(languageNames.size());
   languageIndex = (languageIndex + step + count) % count;
   Terms::SetLanguage(Terms::Languages()[languageIndex].code);
   EventCenter::Broadcast(GameEvent::切换语言);

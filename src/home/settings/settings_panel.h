@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/panels/panel_base.h"
 #include "engine/render/sprite.h"
 
@@ -32,6 +35,7 @@ class SettingsPanel final : public PanelBase {
   Handle<TmpClickText> privacyPolicyRoot, termsOfServiceRoot;
   Handle<Text> languageText;
   bool effectEnable = true, bgmEnable = true;
+  std::vector<std::string> languageNames;
   int languageIndex = 0;
 };
 

@@ -23,11 +23,7 @@ constexpr float kListBottomWithoutTabs = 100;
 
 template <class Row>
 Row& AddRow(const TemplatePtr& source, const ScrollView& list) {
-  Object& row = *PoolManager::Instance().Spawn(source);
-  row.name = source->name;
-  row.SetParent(list.content.Get());
-  row.SetLocalScale(1);
-  return row.Require<Row>();
+  return PoolManager::Instance().SpawnRow(source, *list.content).Require<Row>();
 }
 
 }  // namespace

@@ -51,9 +51,7 @@ void ShopPropItem::UpdateCount() { countText->SetText(Terms::Format("36", LocalD
 void ShopPropItem::OnClickDiamondButton() {
   const bool inBattle = GameManager::Instance().state == GameState::战斗;
   if (LocalData::DiamondCount() < GameConstant::DiamondCostByProp) {
-    AudioManager::Play(AudioName::按钮点击);
-    OfferDiamondsForVideo(inBattle ? "补充钻石(关卡内购买道具)" : "补充钻石(首页购买道具)");
-    return;
+    return OfferMissingCurrency(BuyType::钻石, inBattle ? "关卡内购买道具" : "首页购买道具");
   }
   guideHand->SetActive(false);
   LocalData::AddDiamondCount(-GameConstant::DiamondCostByProp);

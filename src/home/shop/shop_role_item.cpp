@@ -50,10 +50,11 @@ void ShopRoleItem::Init(int unitLevel) {
 void ShopRoleItem::UpdatePrice() {
   const MergeManager& board = MergeManager::Instance();
   if (costType == BuyType::金币) {
-    coinButton->GetInChildren<Text>()->SetText(
-        NumberUtils::BigIntegerToShowString(board.GetCoinBuyPriceByLevel(level)));
+    const BigInt coinPrice = board.GetCoinBuyPriceByLevel(level);
+    coinButton->GetInChildren<Text>()->SetText(NumberUtils::BigIntegerToShowString(coinPrice));
   } else if (costType == BuyType::钻石) {
-    diamondButton->GetInChildren<Text>()->SetText(std::to_string(board.GetDiamondBuyPriceByLevel(level)));
+    const int diamondPrice = board.GetDiamondBuyPriceByLevel(level);
+    diamondButton->GetInChildren<Text>()->SetText(std::to_string(diamondPrice));
   }
 }
 
@@ -64,7 +65,7 @@ void ShopRoleItem::Buy() {
     AudioManager::Play(AudioName::按钮点击);
     return ToastManager::Instance().ShowToast(Terms::Get("68"));
   }
-  if (!board.BuyMergeItem(level, costType)) return OfferCurrency();
+  if (!board.BuyMergeItem(level, costType)) return OfferMissingCurrency(costType, "首页购买角色");
 
   AudioManager::Play(AudioName::购买角色);
   ToastManager::Instance().ShowToast(Terms::Get("67"));
@@ -72,15 +73,6 @@ void ShopRoleItem::Buy() {
   UpdatePrice();
   AnalyticsController::UploadBuyRoleEvent("商店内", level, static_cast<int>(costType),
                                           LocalData::GetLevelBuyCount(level));
-}
-
-void ShopRoleItem::OfferCurrency() const {
-  if (costType == BuyType::钻石) {
-    OfferDiamondsForVideo("补充钻石(首页购买角色)");
-  } else {
-    OfferCoinsForVideo("补充金币(首页购买角色)");
-  }
-  AudioManager::Play(AudioName::按钮点击);
 }
 
 }  // namespace tg

@@ -19,7 +19,6 @@ class ShopRoleItem final : public Component {
 
  private:
   void Buy();
-  void OfferCurrency() const;
   void UpdatePrice();
 
   Handle<Text> levelText, nameText, profitText;

@@ -6,18 +6,21 @@
 #include "core/values/time_utils.h"
 #include "data/local_data.h"
 #include "engine/text/text.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "home/navigation/red_points.h"
+#include "home/rewards/reward_controller.h"
 #include "home/rewards/reward_offers.h"
 #include "home/wheel/turntable_panel.h"
+#include "home/wheel/wheel_rules.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/native/device_utils.h"
 
 namespace tg {
 namespace {
 
-constexpr int kFreeDiamonds = 200;  // The template shows the same number.
+constexpr int kFreeDiamonds = 200;
 constexpr float kTopPadding = 310;
 constexpr int kIconIntervalMs = 100;
 
@@ -29,9 +32,20 @@ void StorePanel::Bind(Binder& bind) {
   bind.Field("turntableButton", turntableButton);
   bind.Field("freeButton", freeButton);
   bind.Field("claimedNote", claimedNote);
+  bind.Field("freeAmountText", freeAmountText);
+  bind.Field("prizeRoot", prizeRoot);
   bind.Field("obj_AnimArr", obj_AnimArr);
   bind.Handler("OnClickTurntable", &StorePanel::OnClickTurntable);
   bind.Handler("OnBuyFreeDiamond", &StorePanel::OnBuyFreeDiamond);
+}
+
+void StorePanel::OnInit() {
+  freeAmountText->SetText(RewardController::GetRewardText({RewardType::钻石, kFreeDiamonds}));
+  int segment = 0;
+  for (const Object* cell : prizeRoot->Children()) {
+    const RewardData prize = PrizeOf(++segment);
+    cell->GetInChildren<Image>()->sprite = RewardController::GetRewardSprite(prize.type, prize.count);
+  }
 }
 
 void StorePanel::OnShow(const PanelArgs&) {

@@ -8,6 +8,7 @@
 namespace tg {
 
 class ScrollView;
+class Text;
 
 // The bottom bar's page of daily gifts: free diamonds, and the way to the lucky wheel. It looks at the date when it is
 // shown, not while it stays open.
@@ -19,6 +20,7 @@ class StorePanel final : public PanelBase {
   void OnBuyFreeDiamond();
 
  private:
+  void OnInit() override;
   void OnShow(const PanelArgs& para) override;
   void FitScreen();
   void UpdateTurntableButton();
@@ -27,6 +29,8 @@ class StorePanel final : public PanelBase {
 
   Handle<ScrollView> scrollView;
   Handle<Object> turntableButton, freeButton, claimedNote;
+  Handle<Text> freeAmountText;
+  Handle<Object> prizeRoot;  // The cells of the little wheel on the card.
   std::vector<Handle<Object>> obj_AnimArr;
 };
 

@@ -1,7 +1,6 @@
 #include "home/talents/talent_bubble.h"
 
 #include "core/resources/resource_loader.h"
-#include "core/sound/audio_manager.h"
 #include "core/values/number_utils.h"
 #include "data/local_data.h"
 #include "engine/scene/binder.h"
@@ -22,18 +21,9 @@ bool Pay(BuyType buyType, const BigInt& price) {
     LocalData::AddDiamondCount(-price.ToInt());
   } else {
     if (LocalData::CoinCount() < price) return false;
-    LocalData::SetCoinCount(LocalData::CoinCount() - price);
+    LocalData::AddCoinCount(-price);
   }
   return true;
-}
-
-void OfferVideo(BuyType buyType) {
-  if (buyType == BuyType::钻石) {
-    OfferDiamondsForVideo("补充钻石(购买天赋)");
-  } else {
-    OfferCoinsForVideo("补充金币(购买天赋)");
-  }
-  AudioManager::Play(AudioName::按钮点击);
 }
 
 }  // namespace
@@ -65,7 +55,7 @@ void TalentBubble::Refresh() {
 
 void TalentBubble::OnClickBuyButton() {
   if (!talentItem || !talentItem->isCanBuy) return;
-  if (!Pay(talentItem->buyType, talentItem->buyPrice)) return OfferVideo(talentItem->buyType);
+  if (!Pay(talentItem->buyType, talentItem->buyPrice)) return OfferMissingCurrency(talentItem->buyType, "购买天赋");
   LocalData::AddTaskProgressCountByType(TaskType::升级x次天赋);
   talentItem->OnPurchased();
   Refresh();

@@ -52,12 +52,10 @@ void TalentPanel::OnShow(const PanelArgs&) {
   ReturnLevelRoots();
   ReadRecords();
   for (int level = 1; level <= std::ssize(*talentConfig); ++level) {
-    Object& object = *PoolManager::Instance().Spawn(levelTemplate);
+    Object& object = PoolManager::Instance().SpawnRow(levelTemplate, Content());
     object.name = "TalentLevel" + std::to_string(level);
     levelRoots[level] = &object.Require<TalentLevelRoot>();
     levelRoots[level]->Init(*this, *GlobalExcelData::GetTalentConfigByLevel(level));
-    object.SetParent(&Content());
-    object.SetLocalScale(1);
     object.SetSiblingIndex(0);
   }
   bgBottom->Self().SetSiblingIndex(0);

@@ -28,13 +28,6 @@ constexpr const char* kPlacement = "转盘抽奖";
 constexpr float kSpinSeconds = 5, kBlinkSeconds = 0.5f;
 constexpr float kTextBesideAdIcon = 57;
 
-const TurntableConfigExcelItem& RowOf(int segment) { return *GlobalExcelData::GetTurntableConfig().Find(segment); }
-
-RewardData PrizeOf(int segment) {
-  const auto& row = RowOf(segment);
-  return {static_cast<RewardType>(row.RewardType), row.RewardCount};
-}
-
 SpritePtr PictureOf(const RewardData& reward) {
   if (reward.type != RewardType::金币) return RewardController::GetRewardSprite(reward.type, reward.count);
   const BigInt basePrice = MergeManager::Instance().GetCoinBuyPriceByLevel(TopBuyLevel(LocalData::MergeLevel()));
@@ -126,7 +119,7 @@ void TurntablePanel::Rotate(bool free) {
   AudioManager::Play(AudioName::转盘抽奖);
   AnalyticsController::TurntableClickEvent(free);
   std::vector<float> weights;
-  for (int segment = 1; segment <= kWheelSegments; ++segment) weights.push_back(RowOf(segment).Probability);
+  for (int segment = 1; segment <= kWheelSegments; ++segment) weights.push_back(RowOfSegment(segment).Probability);
   const int segment = DrawSegment(weights, Random().Value());
   // The spin is spent, so the prize is owed even if the game is killed before the wheel stops.
   RewardController::PreSetLostRewardDatas({PrizeOf(segment)});
@@ -152,7 +145,7 @@ void TurntablePanel::OnLanded(int segment) {
   AudioManager::Stop(AudioName::转盘抽奖);
   SetRotating(false);
   ShowRewards({PrizeOf(segment)});
-  AnalyticsController::TurntableGetRewardEvent(RowOf(segment).RewardDesc);
+  AnalyticsController::TurntableGetRewardEvent(RowOfSegment(segment).RewardDesc);
 }
 
 }  // namespace tg

@@ -9,7 +9,7 @@
 namespace tg {
 
 // The lucky wheel. The day's free spin starts by itself when the popup opens, and is spent from that moment; any
-// further spin costs a video. The content build sees to it that the table has a row for each segment.
+// further spin costs a video.
 class TurntablePanel final : public PanelBase {
  public:
   void Bind(Binder& bind) override;

@@ -3,12 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/global_excel_data.h"
+
 namespace tg {
 
 bool FitsOnWheel(const RewardData& reward) {
   using enum RewardType;
   if (reward.type == 少量金币 || reward.type == 大量金币) return true;
   return reward.type >= 钻石 && reward.type <= 击退波 && reward.count > 0;
+}
+
+const TurntableConfigExcelItem& RowOfSegment(int segment) { return *GlobalExcelData::GetTurntableConfig().Find(segment); }
+
+RewardData PrizeOf(int segment) {
+  const TurntableConfigExcelItem& row = RowOfSegment(segment);
+  return {RewardType{row.RewardType}, row.RewardCount};
 }
 
 int DrawSegment(std::span<const float> weights, float value) {

@@ -7,6 +7,8 @@
 
 namespace tg {
 
+struct TurntableConfigExcelItem;
+
 // Segments count from 1, clockwise from the one under the pointer when the wheel is at rest.
 inline constexpr int kWheelSegments = 8;
 inline constexpr float kSegmentDegrees = 360.0f / kWheelSegments;
@@ -14,6 +16,11 @@ inline constexpr float kSegmentDegrees = 360.0f / kWheelSegments;
 // Whether a cell can show the very reward that it pays: a prize is made afresh when it is won, so it must not be
 // random.
 bool FitsOnWheel(const RewardData& reward);
+
+// A segment's row of the table, and its reward before that is made concrete. The content build sees to it that each has
+// a row.
+const TurntableConfigExcelItem& RowOfSegment(int segment);
+RewardData PrizeOf(int segment);
 
 // The segment for a random value from 0 to 1. What the weights leave over goes to the first.
 int DrawSegment(std::span<const float> weights, float value);
