@@ -5,6 +5,8 @@
 
 #include "core/panels/ui_manager.h"
 #include "data/local_data.h"
+#include "core/resources/resource_loader.h"
+#include "data/global_excel_data.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/image.h"
 #include "home/rewards/reward_panel.h"
@@ -13,6 +15,8 @@
 #include "playtest/player.h"
 #include "playtest/script.h"
 #include "playtest/sight.h"
+#include "support/content.h"
+#include "support/tables.h"
 
 namespace tg {
 namespace {
@@ -56,6 +60,19 @@ TEST(LuckyWheel, ASpinCutShortByAKillIsPaidAtTheNextStart) {
   UIManager::Instance().OpenPanel<TurntablePanel>();
   PlayScript(player, "wait 2\nrestart\nuntil LoadingPanel");
   EXPECT_EQ(LocalData::GetLostRewardDatas().size(), 1u);
+}
+
+TEST(LuckyWheel, TheStoreCardShowsThePrizesOfTheTable) {
+  Player player(WithContent());
+  std::vector<TurntableConfigExcelItem> rows;
+  for (int segment = 1; segment <= kWheelSegments; ++segment) rows.push_back({{}, segment, "", 6, segment, 0.125f});
+  UseTable<TurntableConfigExcelData>(rows);
+  PlayScript(player, "set GameLevel 6\nset LastSignDate \"2025-3-9\"\nset LastOnLineTime \"9999999999\"");
+  PlayScript(player, "until-gone LoadingPanel\ntap StoreButton\nexpect FreeAmountText x200");
+  for (int segment = 1; segment <= kWheelSegments; ++segment) {
+    EXPECT_EQ(Visible(fmt::format("StorePanel/Cell{}/Icon", segment)).Require<Image>().sprite,
+              ResourceLoader::LoadHeroHeaderByLevel(segment));
+  }
 }
 
 }  // namespace
