@@ -127,15 +127,17 @@ TEST_F(Claims, EachScreenReportsWhatHappensOnIt) {
                  {"video_show", "转盘抽奖"},
                  {"activity_start", "抽奖", "免费"},
                  {"activity_reward", "抽奖", "seven"}});
-  ExpectReports("tap TurntablePanel/CloseButton\ntap TalentButton\ntap TalentLevel1/TalentAttackItem/Image\n"
-                "wait 0.3\ntap TalentBubble/BuyButton",
-                {{"develop_levelup", "攻击"}});
+  ExpectReports(
+      "tap TurntablePanel/CloseButton\ntap TalentButton\ntap TalentLevel1/TalentAttackItem/Image\n"
+      "wait 0.3\ntap TalentBubble/BuyButton",
+      {{"develop_levelup", "攻击"}});
 
   ExpectReports("tap FightButton\ntap HomePanel/ShopButton\ntap ShopRoleItem#2/CoinButton",
                 {{"ui_open", "主界面角色页"}, {"item_get", "角色", "商店内"}});
   LocalData::SetDiamondCount(200);
-  ExpectReports("tap PropButton\ntap ShopPropItem/DiamondButton\ntap ShopPropItem/DiamondButton",
-                {{"ui_open", "主界面道具页"}, {"item_get", "道具", "主界面"}, {"video_show", "补充钻石(首页购买道具)"}});
+  ExpectReports(
+      "tap PropButton\ntap ShopPropItem/DiamondButton\ntap ShopPropItem/DiamondButton",
+      {{"ui_open", "主界面道具页"}, {"item_get", "道具", "主界面"}, {"video_show", "补充钻石(首页购买道具)"}});
   ExpectReports("tap RewardPanel/CloseButton\ntap ShopPanel/CloseButton\ntap SettingsButton\ntap FeedbackButton",
                 {{"ui_open", "反馈"}});
 }

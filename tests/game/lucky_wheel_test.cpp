@@ -4,9 +4,9 @@
 #include <set>
 
 #include "core/panels/ui_manager.h"
-#include "data/local_data.h"
 #include "core/resources/resource_loader.h"
 #include "data/global_excel_data.h"
+#include "data/local_data.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/image.h"
 #include "home/rewards/reward_panel.h"

@@ -33,9 +33,8 @@ auto Names(const char* sheet, const char* fault) { return Contains(AllOf(HasSubs
 
 TEST(TableChecks, TheCalendarNeedsEveryDayAndMilestone) {
   const auto without = [](int id) {
-    return FaultsAfter<SignConfigExcelData>([id](auto& rows) {
-      std::erase_if(rows, [id](const auto& row) { return row.Id == id; });
-    });
+    return FaultsAfter<SignConfigExcelData>(
+        [id](auto& rows) { std::erase_if(rows, [id](const auto& row) { return row.Id == id; }); });
   };
   EXPECT_THAT(without(0), testing::IsEmpty());
   EXPECT_THAT(without(17), Names("SignConfig.csv", "day '17'"));
@@ -43,17 +42,14 @@ TEST(TableChecks, TheCalendarNeedsEveryDayAndMilestone) {
 }
 
 TEST(TableChecks, TheWheelNeedsOneRowForEachSegmentAndWholeShares) {
-  const auto after = [](auto tamper) {
-    return FaultsAfter<TurntableConfigExcelData>(tamper);
-  };
+  const auto after = [](auto tamper) { return FaultsAfter<TurntableConfigExcelData>(tamper); };
   EXPECT_THAT(after([](auto& rows) { rows.pop_back(); }), Names("TurntableConfig.csv", "segment '8'"));
   EXPECT_THAT(after([](auto& rows) { rows.push_back({.Id = 9}); }), Names("TurntableConfig.csv", "8 segments"));
   EXPECT_THAT(after([](auto& rows) { rows[0].Probability += 0.1f; }), Names("TurntableConfig.csv", "shares"));
 }
 
 TEST(TableChecks, ACritTalentMustBeOnItsChain) {
-  EXPECT_THAT(FaultsAfter<TalentConfigExcelData>(
-                                                 [](auto& rows) { rows[1].CritDamage = 5; }),
+  EXPECT_THAT(FaultsAfter<TalentConfigExcelData>([](auto& rows) { rows[1].CritDamage = 5; }),
               Names("TalentConfig.csv", "off its chain"));
 }
 

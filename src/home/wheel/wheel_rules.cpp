@@ -13,7 +13,9 @@ bool FitsOnWheel(const RewardData& reward) {
   return reward.type >= 钻石 && reward.type <= 击退波 && reward.count > 0;
 }
 
-const TurntableConfigExcelItem& RowOfSegment(int segment) { return *GlobalExcelData::GetTurntableConfig().Find(segment); }
+const TurntableConfigExcelItem& RowOfSegment(int segment) {
+  return *GlobalExcelData::GetTurntableConfig().Find(segment);
+}
 
 RewardData PrizeOf(int segment) {
   const TurntableConfigExcelItem& row = RowOfSegment(segment);
