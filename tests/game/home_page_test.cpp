@@ -56,8 +56,9 @@ TEST_F(HomePage, ADragThatIsCutShortKeepsEveryUnit) {
          UIManager::Instance().ClosePanel<RewardPanel>();
        }},
       {"page closed",
-       [] {
+       [this] {
          Page()->Close();
+         player.Step();
          UIManager::Instance().OpenPanel<HomePanel>();
        }},
   };

@@ -2,6 +2,8 @@
 
 #include "battle/director/game_manager.h"
 #include "battle/panels/game_panel.h"
+#include "core/events/event_center.h"
+#include "core/events/game_event.h"
 #include "engine/bridge/device_info.h"
 #include "engine/bridge/native_class.h"
 #include "engine/run/time.h"
@@ -38,6 +40,15 @@ TEST_F(Tutorial, TheShootGuideGivesUpWithoutEnergy) {
   ReachShootGuide();
   GameManager::Instance().energy = 0;
   Play("until-gone ShootButtonGuider 1");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Tutorial, TheBombGuideGivesUpWhenNoBombCanBeThrown) {
+  ReachShootGuide();
+  Play("hold GamePanel/ShootButton\nwait 0.5\nrelease\nuntil BombPropGuider 120\nwait 1");
+  ASSERT_EQ(Time::Scale(), 0);
+  EventCenter::Broadcast(GameEvent::禁用道具);
+  Play("until-gone BombPropGuider 1");
   EXPECT_EQ(Time::Scale(), 1);
 }
 
