@@ -13,7 +13,7 @@
 namespace tg {
 namespace {
 
-constexpr int kMonsters = 100, kWarmFrames = 900, kFrames = 1800, kFramesPerDraw = 10;
+constexpr int kMonsters = 100, kWarmFrames = 900, kFrames = 1800, kFramesPerDraw = 10, kRounds = 3;
 // The hail repeats itself, so a pool that still grows once it is warm is leaking.
 constexpr int kShotsPerFrame = 9, kHailFrames = 60;
 
@@ -52,46 +52,69 @@ void Fire(int frame, int scale) {
   }
 }
 
-Figures Play(int scale, Extent extent, Timings& step) {
-  MidGame game;
-  EnterEmptyBattle();
-  SpawnCrowd(scale);
-  int frame = 0;
-  const auto play = [&] {
+// A run of the crowded battle, warmed up.
+class Crush {
+ public:
+  Crush(int scale, Extent extent) : scale(scale) {
+    EnterEmptyBattle();
+    SpawnCrowd(scale);
+    while (frame < extent.Of(kWarmFrames, 30)) Step();
+  }
+
+  void Step() {
     Fire(frame++, scale);
     game.Step();
-  };
-  while (frame < extent.Of(kWarmFrames, 30)) play();
-  const double warmObjects = Scene::Current().ObjectCount();
-
-  Timings draw;
-  int drawCalls = 0;
-  double bullets = 0;
-  while (step.Count() < extent.Of(kFrames, kFramesPerDraw)) {
-    step.Measure(play);
-    bullets += BulletsInFlight();
-    if (frame % kFramesPerDraw == 0) draw.Measure([&] { drawCalls = std::max(drawCalls, game.Draw()); });
   }
-  return step.Summary() + Figures{{"draw_median_ms", draw.Median()},
-                                  {"draw_calls", drawCalls},
-                                  {"monsters", GameManager::Instance().GetMonsterList().size()},
-                                  {"mean_bullets", bullets / step.Count()},
-                                  {"objects", warmObjects},
-                                  {"objects_added_once_warm", Scene::Current().ObjectCount() - warmObjects}};
+  void MeasureSteps(int count, Timings& clock, Timings& processor) {
+    for (; count > 0; --count) {
+      const double before = ThreadMilliseconds();
+      clock.Measure([&] { Step(); });
+      processor.Add(ThreadMilliseconds() - before);
+    }
+  }
+
+  MidGame game;
+
+ private:
+  int scale, frame = 0;
+};
+
+Figures StepFigures(const Timings& clock, const Timings& processor) {
+  return clock.Summary() + Figures{{"cpu_median_ms", processor.Median()}, {"cpu_p99_ms", processor.Percentile(99)}};
 }
 
 }  // namespace
 
 Figures BenchBattle(Extent extent) {
-  Timings step;
-  return Play(1, extent, step);
+  Crush crush(1, extent);
+  const double warmObjects = Scene::Current().ObjectCount();
+  Timings step, processor, draw;
+  int drawCalls = 0;
+  double bullets = 0;
+  while (step.Count() < extent.Of(kFrames, 1)) {
+    crush.MeasureSteps(kFramesPerDraw, step, processor);
+    draw.Measure([&] { drawCalls = std::max(drawCalls, crush.game.Draw()); });
+    bullets += BulletsInFlight();
+  }
+  return StepFigures(step, processor) +
+         Figures{{"draw_median_ms", draw.Median()},
+                 {"draw_calls", drawCalls},
+                 {"monsters", GameManager::Instance().GetMonsterList().size()},
+                 {"mean_bullets", bullets / draw.Count()},
+                 {"objects", warmObjects},
+                 {"objects_added_once_warm", Scene::Current().ObjectCount() - warmObjects}};
 }
 
+// The two sizes take turns, so that whatever else the machine is doing slows both alike.
 Figures BenchDoubledBattle(Extent extent) {
-  Timings single, doubled;
-  Play(1, extent, single);
-  const Figures figures = Play(2, extent, doubled);
-  return figures + Figures{{"single_median_ms", single.Median()}, {"ratio", doubled.Median() / single.Median()}};
+  Timings singleStep, singleProcessor, step, processor;
+  const int frames = extent.Of(kFrames / kRounds, 1);
+  for (int round = 0; round < extent.Of(kRounds, 1); ++round) {
+    Crush(1, extent).MeasureSteps(frames, singleStep, singleProcessor);
+    Crush(2, extent).MeasureSteps(frames, step, processor);
+  }
+  return StepFigures(step, processor) + Figures{{"single_cpu_median_ms", singleProcessor.Median()},
+                                                {"ratio", processor.Median() / singleProcessor.Median()}};
 }
 
 }  // namespace tg

@@ -1,6 +1,7 @@
 #include "bench.h"
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 
@@ -18,6 +19,12 @@ double Timings::Percentile(int percent) const {
 }
 
 double Timings::Total() const { return std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0); }
+
+double ThreadMilliseconds() {
+  timespec time;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
 
 double Megabytes(const std::string& field, const std::string& process) {
   std::ifstream status("/proc/" + process + "/status");

@@ -49,6 +49,9 @@ class Timings {
   std::vector<double> milliseconds;
 };
 
+// The processor time that this thread has had. Unlike the clock, it stands while other programs have their turn.
+double ThreadMilliseconds();
+
 // A size that the kernel keeps for a process, such as VmRSS (resident now) or VmHWM (the most so far).
 double Megabytes(const std::string& field, const std::string& process = "self");
 

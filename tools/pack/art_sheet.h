@@ -6,7 +6,7 @@
 
 namespace tg {
 
-inline constexpr int kMaxPageSize = 2048;
+inline constexpr int kMaxPageSize = 2032;
 inline constexpr int kSpriteMargin = 4;  // Texels of its own edge around every sprite of an atlas.
 
 // A <symbol> of an SVG sheet, as docs/art.md describes it. The measures are those of its Sprite.

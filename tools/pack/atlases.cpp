@@ -31,20 +31,22 @@ struct Page {
   std::string atlas, assetPath, file;
 };
 
-// Empty texels cost as much memory and loading time as full ones. The sides still halve evenly for the first mipmaps.
+// Empty texels cost as much memory and loading time as full ones. A side is an odd number of steps, so it halves evenly
+// for the first mipmaps but is no power of two: software GL would stop for several frames to compile its shaders anew
+// for the first such page.
 Texels SizeAround(const std::vector<Cutout>& cutouts) {
-  constexpr int kStep = 32;
+  constexpr int kStep = 16;
   Texels end(0);
   for (const Cutout& cutout : cutouts) end = glm::max(end, cutout.place + cutout.symbol->extent + kSpriteMargin);
-  return (end + kStep - 1) / kStep * kStep;
+  return ((end + kStep - 1) / kStep | 1) * kStep;
 }
 
 // Takes from `waiting` all that fits on the smallest page that holds it, or on a full-size one.
 Page FillPage(std::vector<Cutout>& waiting) {
   for (Texels size(64, 64);; (size.x == size.y ? size.x : size.y) *= 2) {
-    const bool largest = size.y == kMaxPageSize;
+    const bool largest = size.y >= kMaxPageSize;
     Page page;
-    Skyline skyline(size);
+    Skyline skyline(glm::min(size, kMaxPageSize));
     std::vector<Cutout> left;
     for (const Cutout& cutout : waiting) {
       if (const auto place = skyline.Place(cutout.symbol->extent + 2 * kSpriteMargin)) {
