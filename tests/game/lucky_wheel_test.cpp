@@ -56,7 +56,8 @@ TEST(LuckyWheel, EverySegmentPaysWhatItShowsUnderThePointer) {
 
 TEST(LuckyWheel, ASpinCutShortByAKillIsPaidAtTheNextStart) {
   Player player;
-  PlayScript(player, "set GameLevel 3\nset UnlockBatteryProp 1\nuntil HomePanel");
+  PlayScript(player, "set GameLevel 3\nset UnlockBatteryProp 1\nset LastOnLineTime \"9999999999\"\nuntil HomePanel");
+  ASSERT_TRUE(LocalData::GetLostRewardDatas().empty());
   UIManager::Instance().OpenPanel<TurntablePanel>();
   PlayScript(player, "wait 2\nrestart\nuntil LoadingPanel");
   EXPECT_EQ(LocalData::GetLostRewardDatas().size(), 1u);

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace tg {
 namespace {
 
@@ -98,7 +100,9 @@ void SaveFile::Execute(const char* sql) {
 void SaveFile::Fail() const {
   // Our statements are fixed, so a plain error means that the table is not what it should be.
   const int code = sqlite3_errcode(database.get());
-  throw SaveError(sqlite3_errmsg(database.get()),
+  // Of a disk too full for the files beside the database, SQLite itself says only "disk I/O error".
+  const int cause = code == SQLITE_IOERR ? sqlite3_system_errno(database.get()) : 0;
+  throw SaveError(cause != 0 ? std::strerror(cause) : sqlite3_errmsg(database.get()),
                   code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);
 }
 

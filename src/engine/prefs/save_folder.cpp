@@ -45,6 +45,8 @@ PrefMap SaveFolder::Load() {
     return file->Read();
   } catch (const SaveError& error) {
     if (!error.damaged) throw;
+    // A first start that got no further than making the file has lost nothing.
+    if (fs::is_empty(save) && !fs::exists(backup)) return {};
     return Recover(error.what());
   }
 }

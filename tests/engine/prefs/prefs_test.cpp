@@ -98,6 +98,19 @@ TEST_F(PrefsTest, StartsAfreshWhenTheCopyIsDamagedToo) {
   EXPECT_EQ(Contents("save.damaged-2.db"), "/save.backup.db");
 }
 
+TEST_F(PrefsTest, AnEmptyFileIsDamageOnlyOnceThereWasProgress) {
+  std::ofstream(path + "/save.db");
+  SaveCoinsAndStart(3);
+  EXPECT_EQ(Prefs::GetInt("coins"), 3);
+  EXPECT_FALSE(TakeLog("is damaged"));
+
+  Restart({});
+  std::ofstream(path + "/save.db");
+  Start();
+  EXPECT_EQ(Prefs::GetInt("coins"), 3);
+  EXPECT_TRUE(TakeLog("is damaged"));
+}
+
 TEST_F(PrefsTest, AFailedWriteIsReportedOnceAndSavedLater) {
   Prefs::SetInt("coins", 7);
   bool reported = false, reportedAgain = false;
