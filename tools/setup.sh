@@ -1,5 +1,14 @@
 # Shared by ./play and ./check, which run in the project's root.
 
+# quietly COMMAND...: shows what the command wrote only if it fails.
+quietly() {
+  local output
+  output=$("$@" 2>&1) && return
+  tail -n 40 <<<"$output" >&2
+  echo "This failed: $*" >&2
+  exit 1
+}
+
 # install_packages LIST...: installs the Debian packages in those files that are missing.
 install_packages() {
   local missing=() package sudo=()
@@ -12,13 +21,15 @@ install_packages() {
   done
   ((${#missing[@]})) || return 0
 
-  echo "Installing: ${missing[*]}"
+  echo "Installing the Debian packages that are missing, which can take a few minutes:"
+  echo "${missing[*]}" | fold -s -w 76 | sed 's/^/  /'
   if ((EUID != 0)); then
     command -v sudo >/dev/null || { echo "There is no sudo. Install those packages as root, then try again." >&2; exit 1; }
     sudo=(sudo)
   fi
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # One package source that is out of order need not be the one these come from.
+  "${sudo[@]}" apt-get update -qq || true
+  quietly "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 # build PRESET [TARGET...]
@@ -27,6 +38,9 @@ build() {
   shift
   # A compiler takes up to a gigabyte.
   jobs=$(awk -v cores="$(nproc)" '/MemTotal/ { n = int($2 / 1000000); print (n < 1 ? 1 : n < cores ? n : cores) }' /proc/meminfo)
-  [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
+  if [[ ! -f build/$preset/build.ninja ]]; then
+    echo "Building in build/$preset. The first time takes several minutes; later, only what has changed is built."
+    quietly cmake --preset "$preset"
+  fi
   cmake --build --preset "$preset" -j "$jobs" ${1:+--target "$@"}
 }
