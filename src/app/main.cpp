@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/content_check.h"
 #include "app/screen_size.h"
+#include "core/resources/resource_loader.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/canvas.h"
 #include "platform/audio/sdl_audio_device.h"
@@ -50,6 +51,8 @@ void Play(const Options& options) {
   Provide<AudioDevice>(OpenAudioDevice());
   UseThisMachine();
   app.Start();
+  if (const auto icon = ResourceLoader::LoadResource<Sprite>(Sprite::PathOf("Loading/window_icon")))
+    window.SetIcon(*icon);
   window.Play();
 }
 

@@ -55,7 +55,7 @@ TEST_F(AnalyticsTest, AnOldRegistrationIsTakenOverWhenItCanBeRead) {
       {"12/05/2023", now},
   };
   for (const auto& [old, expected] : cases) {
-    Prefs::DeleteAll();
+    Prefs::DeleteKey("RegisterTime");
     Prefs::SetString("registerDate", old);
     LaunchAt(now);
     EXPECT_EQ(Prefs::GetString("RegisterTime"), expected) << old;

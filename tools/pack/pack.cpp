@@ -42,7 +42,6 @@ std::vector<std::string> TryOut(const std::string& path, const ReferenceCheck& c
   if (const auto skeleton = LoadBuiltin<SkeletonData>(path)) return skeleton->SpritePaths();
   const TemplateNeeds needs = RequireBuiltin<Template>(path)->Check();
   for (const auto& term : needs.terms) check.Term(term.where, term.name);
-  for (const auto& sound : needs.sounds) check.Sound(sound.where, sound.name);
   std::vector<std::string> paths;
   for (const auto& asset : needs.assets) paths.push_back(asset.name);
   return paths;

@@ -11,7 +11,6 @@ class ReferenceCheck {
   explicit ReferenceCheck(Report& report) : report(report) {}
 
   void Term(const std::string& where, const std::string& key) const;
-  void Sound(const std::string& where, const std::string& id) const;
   // For an asset or a row that was looked up: "there is no <kind> '<name>'".
   void Found(const auto& result, const std::string& where, const std::string& kind, const std::string& name) const {
     Expect(static_cast<bool>(result), where, "there is no " + kind + " '" + name + "'");

@@ -38,9 +38,13 @@ void Animator::Bind(Binder& bind) {
 Animator::Clip Animator::ReadClip(Binder& bind, const Value& source) {
   source.AllowOnly({"duration", "loop", "events", "tracks"});
   Clip clip{source.key, source["duration"].AsFloat()};
+  if (clip.duration <= 0) source.Fail("a clip's duration must be above 0");
   source.ReadKey("loop", clip.loop);
   if (const Value* events = source.Find("events")) {
-    for (const Value& event : events->items) clip.events.emplace_back(event[0].AsFloat(), bind.HandlerNamed(event[1]));
+    for (const Value& event : events->items) {
+      if (event[0].AsFloat() > clip.duration) event.Fail("the event comes after the clip's end");
+      clip.events.emplace_back(event[0].AsFloat(), bind.HandlerNamed(event[1]));
+    }
   }
   const Value* tracks = source.Find("tracks");
   if (!tracks) return clip;
@@ -85,13 +89,16 @@ void Animator::OnAnimate() {
   time = reachesEnd && clip.loop ? std::fmod(to, clip.duration) : to;
   for (const Track& track : clip.tracks) track.Apply(time);
 
-  // After a loop's end the clip counts as having started at 0, so that an early event is not stepped over.
   const unsigned play = plays;
+  const auto pass = [&](float begin, float end) {
+    for (const auto& [at, handler] : clip.events) {
+      if (at >= begin && at < end && plays == play && Running()) handler();
+    }
+  };
+  // After a loop's end the clip counts as having started at 0, so that an early event is not stepped over.
   const float wrapped = time < to ? time : 0;
-  for (const auto& [at, handler] : clip.events) {
-    const bool passed = (at >= from && (at < to || reachesEnd)) || at < wrapped;
-    if (passed && plays == play) handler();
-  }
+  pass(from, reachesEnd ? INFINITY : to);
+  pass(0, wrapped);
 }
 
 }  // namespace tg

@@ -6,13 +6,15 @@
 
 namespace tg {
 
-// Plays keyed clips on the objects of its template, with events that call handlers. Keys are relative to where the
-// template put each object, so do not key an object that code or a layout also places.
+// Plays keyed clips on the objects of its template, with events that call handlers. A handler that starts a clip or
+// switches the animator off drops the events after its own. Keys are relative to where the template put each object, so
+// do not key an object that code or a layout also places.
 class Animator final : public Component {
  public:
   void Bind(Binder& bind) override;
 
-  // From the start, after putting back whatever the last clip had changed. Throws for a clip that does not exist.
+  // From the start, after putting back what the last clip had moved, turned and scaled; an alpha stays as it is. Throws
+  // for a clip that does not exist.
   void Play(std::string_view clipName);
   bool IsPlaying(std::string_view clipName) const { return current && current->name == clipName; }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace tg {
 namespace {
@@ -13,7 +14,7 @@ Number ParseNumber(const Value& value, std::string_view expected) {
   const std::string& text = value.AsText();
   Number number{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) {
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) {
     value.Fail(fmt::format("expected {}, not '{}'", expected, text));
   }
   return number;

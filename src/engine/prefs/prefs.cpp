@@ -89,12 +89,6 @@ void Prefs::DeleteKey(std::string_view key) {
   if (store.values.erase(std::string(key)) > 0) store.Touch(key);
 }
 
-void Prefs::DeleteAll() {
-  Store& store = RunLocal<Store>();
-  for (const auto& [key, value] : store.values) store.Touch(key);
-  store.values.clear();
-}
-
 void Prefs::Save() { RunLocal<Store>().Save(); }
 
 std::string ToText(const PrefValue& value) {

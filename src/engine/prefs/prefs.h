@@ -29,7 +29,6 @@ class Prefs {
 
   static bool HasKey(std::string_view key) { return Find(key) != nullptr; }
   static void DeleteKey(std::string_view key);
-  static void DeleteAll();
 
   // The value as it is stored, or null. The pointer lasts until the key is next written.
   static const PrefValue* Find(std::string_view key);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/run/run.h"
+
 namespace tg {
 namespace {
 
@@ -38,13 +40,17 @@ void Painter::Sliced(const Sprite& sprite, Rect area, Color color) {
   }
 }
 
-void Painter::Tiled(const Sprite& sprite, Rect area, Color color, float scroll) {
-  const Vec2 first = area.min - Vec2((scroll - std::floor(scroll)) * sprite.size.x, 0);
-  for (Vec2 tile = first; tile.y < area.max.y; tile.y += sprite.size.y) {
-    for (tile.x = first.x; tile.x < area.max.x; tile.x += sprite.size.x) {
-      const Rect piece{{std::max(tile.x, area.min.x), tile.y},
-                       {std::min(tile.x + sprite.size.x, area.max.x), std::min(tile.y + sprite.size.y, area.max.y)}};
-      const auto uvAt = [&](Vec2 point) { return UvAt(sprite, (point - tile) / sprite.size); };
+// The area may be many screens long, so only the tiles that can be seen are drawn.
+void Painter::Tiled(const Sprite& sprite, Rect area, Color color, const Tiling& tiling) {
+  const Rect seen = state.transform.Inverse().Box(state.clip.value_or(Rect{{}, ScreenSize()})).Intersection(area);
+  const Vec2 size = tiling.size.x > 0 && tiling.size.y > 0 ? tiling.size : sprite.size;
+  const Vec2 step = size + glm::max(tiling.spacing, Vec2());
+  const Vec2 origin = area.min - Vec2(glm::fract(tiling.scroll) * step.x, 0);
+  const Vec2 first = origin + glm::floor((seen.min - origin) / step) * step;
+  for (Vec2 tile = first; tile.y < seen.max.y; tile.y += step.y) {
+    for (tile.x = first.x; tile.x < seen.max.x; tile.x += step.x) {
+      const Rect piece = Rect{tile, tile + size}.Intersection(area);
+      const auto uvAt = [&](Vec2 point) { return UvAt(sprite, (point - tile) / size); };
       Rectangle(*sprite.texture, piece, {uvAt(piece.min), uvAt(piece.max)}, color);
     }
   }

@@ -26,6 +26,12 @@ class Painter {
     float fillPhase = 0;  // How far the picture's colours give way to fillColor.
   };
 
+  struct Tiling {
+    Vec2 size;         // Of one tile; the sprite's own unless given.
+    Vec2 spacing;      // The gap between two.
+    float scroll = 0;  // By how many tiles they have moved to the left.
+  };
+
   virtual ~Painter() = default;
 
   // The corners go round the quad; repeat one for a triangle.
@@ -35,8 +41,8 @@ class Painter {
   void Picture(const Sprite& sprite, Rect area, Color color) { Rectangle(*sprite.texture, area, sprite.uv, color); }
   // Stretches the middle and keeps the borders, which shrink only when the area is too small for them.
   void Sliced(const Sprite& sprite, Rect area, Color color);
-  // Repeats the sprite from the area's bottom left corner, moved to the left by `scroll` tiles.
-  void Tiled(const Sprite& sprite, Rect area, Color color, float scroll = 0);
+  // Repeats the sprite from the area's bottom left corner.
+  void Tiled(const Sprite& sprite, Rect area, Color color, const Tiling& tiling);
 
   State state;
   float pixelScale = 1;  // Pixels of the window, or of the screenshot, to one of the screen.

@@ -10,15 +10,11 @@ void SpriteRenderer::Bind(Binder& bind) {
   bind.Field("sprite", sprite);
   bind.Field("drawMode", drawMode);
   bind.Field("drawSize", drawSize);
-  bind.Field("flipX", flipX);
-  bind.Field("flipY", flipY);
   bind.Field("_OffsetX", offsetX);
 }
 
 void SpriteRenderer::Draw(Painter& painter) const {
   if (!sprite) return;
-  if (flipX) painter.state.transform.x *= -1.0f;
-  if (flipY) painter.state.transform.y *= -1.0f;
 
   const Vec2 size = drawSize * kPixelsPerUnit;
   const Rect area{-sprite->pivot * size, (1.0f - sprite->pivot) * size};
@@ -28,7 +24,7 @@ void SpriteRenderer::Draw(Painter& painter) const {
     case DrawMode::Sliced:
       return painter.Sliced(*sprite, area, color);
     case DrawMode::Tiled:
-      return painter.Tiled(*sprite, area, color, offsetX);
+      return painter.Tiled(*sprite, area, color, {.scroll = offsetX});
   }
 }
 

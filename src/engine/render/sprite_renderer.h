@@ -17,8 +17,7 @@ class SpriteRenderer final : public Drawable {
   SpritePtr sprite;
   DrawMode drawMode = DrawMode::Simple;
   Vec2 drawSize{1, 1};  // World units.
-  bool flipX = false, flipY = false;
-  float offsetX = 0;  // "_OffsetX": how many tiles a tiled picture has scrolled to the left.
+  float offsetX = 0;    // "_OffsetX": how many tiles a tiled picture has scrolled to the left.
 
  private:
   void Draw(Painter& painter) const override;

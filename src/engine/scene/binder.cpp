@@ -22,13 +22,6 @@ void Binder::Term(std::string_view name, std::string& target) {
   if (copy.needs && !target.empty()) copy.needs->terms.push_back({target, value->Where()});
 }
 
-void Binder::Sound(std::string_view name, std::string& target) {
-  const Value* value = Data(name);
-  if (!value) return;
-  target = value->AsText();
-  if (copy.needs && !target.empty()) copy.needs->sounds.push_back({target, value->Where()});
-}
-
 void Binder::Handler(std::string_view name, Callback handler) {
   Callback whileAlive = [life = component.Life(), handler = std::move(handler)] {
     if (life.Alive()) handler();

@@ -36,9 +36,8 @@ class Binder {
   void Optional(std::string_view name, Handle<T>& target) {
     if (const Value* value = Data(name)) Read(*value, target);
   }
-  // Texts that the content build looks up among the terms and the sounds.
+  // A text that the content build looks up among the terms.
   void Term(std::string_view name, std::string& target);
-  void Sound(std::string_view name, std::string& target);
 
   // Offers a method to the buttons and animations on and below this object.
   template <class C>

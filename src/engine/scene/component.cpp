@@ -15,7 +15,7 @@ void Component::Settle() {
     created = true;
     Guarded([this] { OnCreate(); });
   }
-  if (running == (enabled && self->Active())) return;
+  if (running == (enabled && !retired && self->Active())) return;
   running = !running;
   Scene& scene = Scene::Current();
   ++scene.revision;

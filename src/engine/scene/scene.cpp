@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
 
+#include <utility>
+
 #include "engine/run/log.h"
 #include "engine/run/run_local.h"
 
@@ -41,7 +43,10 @@ void Scene::RunStep(Component::Step step, void (Component::*hook)()) {
 
 // Everything is told before anything is freed, so a last hook can still reach whatever goes in the same frame.
 void Scene::DestroyDoomed() {
-  for (std::size_t i = 0; i < doomed.size(); ++i) Retire(*doomed[i]);
+  // A last hook may wake, or move something into, a part of the tree that has been told already.
+  for (std::uint64_t before = -1; std::exchange(before, revision) != revision;) {
+    for (std::size_t i = 0; i < doomed.size(); ++i) Retire(*doomed[i]);
+  }
   for (Object* object : doomed) {
     if (!object) continue;
     std::erase(object->Siblings(), object);

@@ -14,7 +14,7 @@ struct TemplateNeeds {
   struct Need {
     std::string name, where;
   };
-  std::vector<Need> assets, terms, sounds;
+  std::vector<Need> assets, terms;
 };
 
 // A tree of objects and components to copy into the scene. docs/templates.md describes what it is written in; here

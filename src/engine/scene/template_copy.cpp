@@ -83,7 +83,11 @@ void TemplateCopy::Build(Object& object, const Value& node) {
     }
   }
   if (const Value* components = node.Find("components")) {
+    if (components->kind != Value::Kind::Map) components->Fail("components are written as a map");
     for (const Value& fields : components->items) {
+      if (fields.kind == Value::Kind::Scalar || fields.kind == Value::Kind::List) {
+        fields.Fail("a component's fields are written as a map");
+      }
       std::unique_ptr<Component> component = RunLocal<ComponentRegistry>().Make(fields.key);
       if (!component) fields.Fail("unknown component '" + fields.key + "'");
       for (const Value& field : fields.items) {

@@ -40,7 +40,6 @@ struct Dictionary {
   std::unordered_map<std::string_view, const Value*> terms;
   std::vector<Terms::LanguageInfo> languages;
   std::string language;
-  Signal<> changed;
 };
 
 }  // namespace
@@ -79,12 +78,8 @@ const std::string& Terms::Language() { return RunLocal<Dictionary>().language; }
 
 void Terms::SetLanguage(std::string_view code) {
   auto& dictionary = RunLocal<Dictionary>();
-  const std::string before = dictionary.language;
   if (!dictionary.Choose(code)) throw std::invalid_argument(fmt::format("There is no language '{}'", code));
   Prefs::SetString(kLanguageKey, dictionary.language);
-  if (dictionary.language != before) dictionary.changed.Emit();
 }
-
-Signal<>& Terms::LanguageChanged() { return RunLocal<Dictionary>().changed; }
 
 }  // namespace tg

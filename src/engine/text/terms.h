@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/run/signal.h"
-
 namespace tg {
 
 // The game's texts by key, in the current language. That is the system's language, if the content has it, until the
@@ -32,7 +30,6 @@ class Terms {
   static const std::string& Language();
   // Throws for a code that is not among the languages.
   static void SetLanguage(std::string_view code);
-  static Signal<>& LanguageChanged();
 };
 
 }  // namespace tg

@@ -41,6 +41,7 @@ std::vector<Letter> Decode(std::string_view text) {
     utf8proc_int32_t code;
     const auto length = utf8proc_iterate(reinterpret_cast<const std::uint8_t*>(&text[byte]), text.size() - byte, &code);
     if (length <= 0) code = '?';
+    if (!letters.empty()) letters.back().advance += type.Kerning(letters.back().code, code);
     letters.push_back({static_cast<char32_t>(code), byte, type.Advance(code)});
     byte += length <= 0 ? 1 : length;
   }

@@ -81,6 +81,14 @@ class Typeface::Fonts {
     return IsFallback(face) ? advance * kFallbackScale + kFallbackWidening : advance;
   }
 
+  float Kerning(char32_t left, char32_t right) {
+    const FT_Face face = Open(main);
+    FT_Vector shift{};
+    Check(FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_UNSCALED,
+                         &shift));
+    return static_cast<float>(shift.x) / face->units_per_EM;
+  }
+
   Shape ShapeOf(char32_t code, int pixelSize) {
     const FT_Face face = Load(code);
     FT_Outline* outline = &face->glyph->outline;
@@ -146,6 +154,10 @@ float Typeface::Advance(char32_t code) {
   if (code <= ' ') return code == ' ' ? kSpace : 0;
   if (const auto known = advances.find(code); known != advances.end()) return known->second;
   return advances[code] = fonts->Advance(code);
+}
+
+float Typeface::Kerning(char32_t left, char32_t right) {
+  return left <= ' ' || right <= ' ' ? 0 : fonts->Kerning(left, right);
 }
 
 GlyphBitmap Typeface::Fill(char32_t code, int pixelSize) {

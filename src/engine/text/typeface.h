@@ -28,6 +28,8 @@ class Typeface {
 
   // How far the character moves the pen, as a share of the font size.
   float Advance(char32_t code);
+  // What the advance gains before that very character, which is mostly less than nothing: "To" closes up.
+  float Kerning(char32_t left, char32_t right);
   GlyphBitmap Fill(char32_t code, int pixelSize);
   // The character grown all round by `thickness` pixels, together with its shadow.
   GlyphBitmap Outline(char32_t code, int pixelSize, float thickness);

@@ -18,9 +18,9 @@ class TweenPlayer {
     Run::Current().Every(Phase::Tweens, [this] { Step(); });
   }
 
-  Tween Add(const Lifetime& owner, float seconds, std::function<tween::Setter()> begin) {
+  Tween Add(LifeId owner, float seconds, std::function<tween::Setter()> begin) {
     const auto& state = tweens.emplace_back(std::make_shared<TweenState>());
-    state->owner = owner.Life();
+    state->owner = owner;
     state->duration = std::max(seconds, 0.0f);
     state->begin = std::move(begin);
     SlotOf(state->owner).push_back(state.get());
@@ -117,7 +117,11 @@ Tween Tween::Wait(float seconds) const {
   });
 }
 
-Tween Tween::Call(Callback callback) const { return Append(tween::Sequence(WholeRun()).Then(std::move(callback))); }
+Tween Tween::Call(Callback callback) const {
+  return Changed(state, [&](TweenState& s) {
+    Append(RunLocal<TweenPlayer>().Add(s.owner, 0, nullptr).Then(std::move(callback)));
+  });
+}
 
 bool Tween::Active() const {
   const auto locked = state.lock();
@@ -143,7 +147,7 @@ void Tween::Complete() const {
 namespace tween {
 
 Tween Make(const Lifetime& owner, float seconds, std::function<Setter()> begin) {
-  return RunLocal<TweenPlayer>().Add(owner, seconds, std::move(begin));
+  return RunLocal<TweenPlayer>().Add(owner.Life(), seconds, std::move(begin));
 }
 
 Tween Sequence(const Lifetime& owner) { return Make(owner, 0, nullptr); }

@@ -22,7 +22,6 @@ Tween MoveTo(Object& object, Vec2 to, float seconds) { return Move(object, to, s
 Tween MoveTo(Object& object, Vec3 to, float seconds) { return Move(object, to, seconds); }
 Tween MoveX(Object& object, float to, float seconds) { return MoveAxis(object, to, seconds, 0, &Object::SetLocalX); }
 Tween MoveY(Object& object, float to, float seconds) { return MoveAxis(object, to, seconds, 1, &Object::SetLocalY); }
-Tween MoveZ(Object& object, float to, float seconds) { return MoveAxis(object, to, seconds, 2, &Object::SetLocalZ); }
 
 Tween ScaleTo(Object& object, Vec2 to, float seconds) {
   return Property(

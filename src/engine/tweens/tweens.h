@@ -11,7 +11,6 @@ Tween MoveTo(Object& object, Vec2 to, float seconds);
 Tween MoveTo(Object& object, Vec3 to, float seconds);
 Tween MoveX(Object& object, float to, float seconds);
 Tween MoveY(Object& object, float to, float seconds);
-Tween MoveZ(Object& object, float to, float seconds);
 Tween ScaleTo(Object& object, Vec2 to, float seconds);
 Tween ScaleTo(Object& object, float to, float seconds);
 Tween RotateTo(Object& object, float degrees, float seconds);  // Through every degree between, not the short way.

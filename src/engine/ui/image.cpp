@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/render/painter.h"
-#include "engine/run/run.h"
 #include "engine/scene/binder.h"
 
 namespace tg {
@@ -50,20 +49,6 @@ void DrawSector(Painter& painter, const Sprite& sprite, const Rect& area, float 
   }
 }
 
-// The area may be many screens long, so only the tiles that can be seen are drawn.
-void DrawTiles(Painter& painter, const Sprite& sprite, const Rect& area, Vec2 tile, Vec2 spacing, Color color) {
-  const Rect screen = painter.state.clip.value_or(Rect{{}, ScreenSize()});
-  const Rect seen = painter.state.transform.Inverse().Box(screen).Intersection(area);
-  const Vec2 step = tile + glm::max(spacing, Vec2());
-  const Vec2 first = area.min + glm::floor((seen.min - area.min) / step) * step;
-  for (float y = first.y; y < seen.max.y; y += step.y) {
-    for (float x = first.x; x < seen.max.x; x += step.x) {
-      const Rect cell = Rect{{x, y}, Vec2(x, y) + tile}.Intersection(area);
-      painter.Rectangle(*sprite.texture, cell, PartOf(sprite.uv, {{}, cell.Size() / tile}), color);
-    }
-  }
-}
-
 }  // namespace
 
 void Image::Bind(Binder& bind) {
@@ -95,8 +80,7 @@ void Image::Draw(Painter& painter) const {
   if (amount < 1 && (fill == ImageFill::Clockwise || fill == ImageFill::CounterClockwise)) {
     DrawSector(painter, shown, area, amount * (fill == ImageFill::Clockwise ? -360 : 360), color);
   } else if (tiled) {
-    const Vec2 tile = tileSize.x > 0 && tileSize.y > 0 ? tileSize : shown.size;
-    DrawTiles(painter, shown, PartOf(area, shares), tile, tileSpacing, color);
+    painter.Tiled(shown, PartOf(area, shares), color, {tileSize, tileSpacing});
   } else if (shown.borderMin + shown.borderMax != Vec2()) {
     painter.Sliced(shown, PartOf(area, FilledShares(fill, AtLeastTheEnds(amount, shown, area, fill))), color);
   } else {

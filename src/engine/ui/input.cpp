@@ -74,7 +74,6 @@ void Input::QueueKey(EditKey key) {
 }
 
 Vec2 Input::PointerPosition() { return State().pointer.position; }
-bool Input::PointerOverInterface() { return HitTest(PointerPosition()) != nullptr; }
 Signal<Vec2>& Input::WorldTapped() { return State().pointer.worldTapped; }
 InputField* Input::Focus() { return State().focus; }
 

@@ -34,7 +34,6 @@ class Input {
   static void QueueKey(EditKey key);
 
   static Vec2 PointerPosition();
-  static bool PointerOverInterface();
   // A press and a release, both beside every element of the interface. It gives the place of the release.
   static Signal<Vec2>& WorldTapped();
 

@@ -76,7 +76,6 @@ void LayoutGroup::PutAt(Object& child, Vec2 bottomLeft) { child.SetLocalPosition
 void LineLayout::Bind(Binder& bind) {
   LayoutGroup::Bind(bind);
   bind.Field("spacing", spacing);
-  bind.Field("fitTexts", fitTexts);
 }
 
 void LineLayout::Place() {
@@ -84,7 +83,7 @@ void LineLayout::Place() {
   Vec2 total;
   for (const Item& item : items) {
     Vec2 size = item.object->Size();
-    if (item.text && fitTexts) {
+    if (item.text && axis == 0) {
       size[axis] = std::ceil(item.text->PreferredSize()[axis]);
       item.object->SetSize(size);
     }

@@ -52,16 +52,15 @@ class LayoutGroup : public Component {
   std::uint64_t gatheredAt = -1;
 };
 
-// Children one after the other, each in its own size.
+// Children one after the other, each in its own size. In a row, a text takes the width of its words.
 class LineLayout : public LayoutGroup {
  public:
   void Bind(Binder& bind) override;
 
   float spacing = 0;
-  bool fitTexts;  // A child that is a text takes the length of its words.
 
  protected:
-  LineLayout(int axis, bool fitTexts) : fitTexts(fitTexts), axis(axis) {}
+  explicit LineLayout(int axis) : axis(axis) {}
 
  private:
   void Place() override;
@@ -71,12 +70,12 @@ class LineLayout : public LayoutGroup {
 
 class RowLayout final : public LineLayout {
  public:
-  RowLayout() : LineLayout(0, true) {}
+  RowLayout() : LineLayout(0) {}
 };
 
 class ColumnLayout final : public LineLayout {
  public:
-  ColumnLayout() : LineLayout(1, false) {}
+  ColumnLayout() : LineLayout(1) {}
 };
 
 // Cells of one size, row by row from the top. Each row is aligned by itself, so a short last one can be centred.

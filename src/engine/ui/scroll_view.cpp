@@ -75,6 +75,7 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
 }
 
 void ScrollView::OnWheel(const PointerEvent& event) {
+  if (dragging) return;  // The next move would snap the content back under the pointer.
   Stop();
   SetOffset(Clamped(Offset() + event.delta.y * (horizontal ? -kWheelStep : kWheelStep)));
 }

@@ -12,7 +12,6 @@ class Toggle final : public PointerHandler {
  public:
   void Bind(Binder& bind) override;
 
-  bool IsOn() const { return isOn; }
   void SetOn(bool value);
 
   Signal<bool> onValueChanged;

@@ -30,6 +30,7 @@ void UnitBar::Bind(Binder& bind) {
 void UnitBar::Initialize() {
   SetFill(1);
   shownUntil = 0;
+  bumpedAt = -1;
 }
 
 void UnitBar::UpdateBar(float value, float min, float max, bool show, bool bump) {

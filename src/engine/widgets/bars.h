@@ -44,7 +44,6 @@ class HealthBar final : public UnitBar {};
 class EnergyBar final : public UnitBar {
  public:
   void SetGlow(bool on) { glowing = on; }
-  bool Glowing() const { return glowing; }
 
  private:
   Color BarColor() const override;

@@ -32,7 +32,7 @@ void FeedbackPlayer::Play() {
 void FeedbackPlayer::Shake() const {
   ViewShake& running = RunLocal<ViewShake>();
   View* view = View::Main();
-  if (!view || running.strength > shake) return;
+  if (!view || (running.tween.Active() && running.strength > shake)) return;
   running.tween.Kill();
   running.strength = shake;
   const auto jolt = [view, &running](float strength) {

@@ -6,7 +6,8 @@
 #include <thread>
 
 #include "engine/render/draw_scene.h"
-#include "engine/run/log.h"
+#include "engine/render/page_bands.h"
+#include "engine/render/sprite.h"
 #include "engine/run/run.h"
 #include "platform/window/desktop_input.h"
 #include "platform/window/frame_pacer.h"
@@ -31,6 +32,22 @@ GameWindow::GameWindow(PixelSize size)
   Provide<TextDevice>(input);
 }
 
+void GameWindow::SetIcon(const Sprite& icon) {
+  PageBands page(icon.texture->packed, icon.texture->path);
+  std::vector<std::uint8_t> rgba;
+  while (page.Next()) rgba.insert(rgba.end(), page.rgba.begin(), page.rgba.end());
+  // The desktop wants straight alpha.
+  for (std::size_t i = 0; i < rgba.size(); ++i) {
+    if (const int alpha = rgba[i | 3]; i % 4 != 3 && alpha > 0) rgba[i] = rgba[i] * 255 / alpha;
+  }
+  const Vec2 pageSize(page.width, page.height);
+  const PixelSize corner = Vec2(icon.uv.min.x, icon.uv.max.y) * pageSize, size = glm::abs(icon.uv.Size()) * pageSize;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(&rgba[(corner.y * page.width + corner.x) * 4], size.x,
+                                                            size.y, 32, page.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window.Get(), surface);
+  SDL_FreeSurface(surface);
+}
+
 void GameWindow::Play() {
   FramePacer pacer(SteadyNow());
   for (bool open = true; open;) {
@@ -47,7 +64,7 @@ bool GameWindow::TakeEvents() {
     input->Take(event);
     if (event.type != SDL_WINDOWEVENT) continue;
     const bool gained = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-    if (gained || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Guarded([&] { Run::Current().SetFocused(gained); });
+    if (gained || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Run::Current().SetFocused(gained);
   }
   return true;
 }

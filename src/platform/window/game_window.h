@@ -6,12 +6,14 @@
 namespace tg {
 
 class DesktopInput;
+class Sprite;
 
 // The current run on the desktop. Minimised, the game goes on but is not drawn.
 class GameWindow {
  public:
   explicit GameWindow(PixelSize size);
 
+  void SetIcon(const Sprite& icon);
   // Plays and draws frames until the window is closed or the program is told to end.
   void Play();
 

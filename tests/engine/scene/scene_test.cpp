@@ -52,6 +52,31 @@ TEST_F(SceneTest, HooksRunInOrderAndHandlesGoNullAtTheEndOfTheFrame) {
   EXPECT_EQ(Scene::Current().ObjectCount(), 1u);
 }
 
+TEST_F(SceneTest, NothingIsFreedWhileItRunsWhateverALastHookDoes) {
+  struct Meddler : Component {
+    void OnDestroy() override { meddle(); }
+    Callback meddle;
+  };
+  std::string story;
+  Object &first = Object::Create("first"), &adopted = Object::Create("adopted"), &last = Object::Create("last");
+  Object& asleep = Object::Create("asleep", &first);
+  asleep.SetActive(false);
+  asleep.Add<Recorder>(story);
+  adopted.Add<Recorder>(story);
+  Recorder& told = first.Add<Recorder>(story);
+  last.Add<Meddler>().meddle = [&] {
+    story.clear();
+    told.SetEnabled(true);
+    asleep.SetActive(true);
+    adopted.SetParent(&first);
+  };
+  first.Destroy();
+  last.Destroy();
+  Step();
+  EXPECT_EQ(story, "asleep.create asleep.enable asleep.disable asleep.destroy adopted.disable adopted.destroy ");
+  EXPECT_EQ(Scene::Current().ObjectCount(), 0u);
+}
+
 TEST_F(SceneTest, AFailingStepIsLoggedAndASuspendedRunStands) {
   struct Thrower : Component {
     void OnFrame() override { throw std::runtime_error("broken step"); }

@@ -16,11 +16,9 @@ TEST_F(TermsTest, TheSystemChoosesTheLanguageUntilThePlayerDoes) {
   Restart(WithContent({.dataDir = saves.path, .systemLanguage = "zh_CN.UTF-8"}));
   EXPECT_EQ(Terms::Get("1"), "关卡");
 
-  std::string heard;
-  Terms::LanguageChanged().Connect(WholeRun(), [&] { heard += Terms::Get("1"); });
   Terms::SetLanguage("en");
   EXPECT_THROW(Terms::SetLanguage("xx"), std::invalid_argument);
-  EXPECT_EQ(heard, "Level");
+  EXPECT_EQ(Terms::Get("1"), "Level");
 
   Step();
   Restart(WithContent({.dataDir = saves.path, .systemLanguage = "zh_CN.UTF-8"}));

@@ -71,6 +71,15 @@ TEST_F(TextTest, ShrinksOnlyAsFarAsItMustToStayInItsRectangle) {
   }
 }
 
+TEST_F(TextTest, PairsAreKerned) {
+  const auto widthOfT = [&](const char* words) {
+    text.SetText(words);
+    return text.CaretAt(1).min.x - text.CaretAt(0).min.x;
+  };
+  EXPECT_LT(widthOfT("To"), widthOfT("T") - 1);
+  EXPECT_NEAR(widthOfT("T关"), widthOfT("T"), 0.01f);
+}
+
 TEST_F(TextTest, CaretsAndPointsAgreeEvenInBrokenText) {
   text.SetText("a关\xff\nb");
   for (const std::size_t byte : {0, 1, 4, 5, 6, 7}) EXPECT_EQ(text.ByteAt(text.CaretAt(byte).Center()), byte);

@@ -55,6 +55,15 @@ TEST_F(TweenTest, OnlyCompletingRunsTheCallback) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(TweenTest, ACallNeverOutlivesItsSequenceOrTheOwnerOfThat) {
+  Lifetime owner;
+  const Tween killed = tween::Sequence(owner);
+  killed.Kill();
+  killed.Call([] { ADD_FAILURE() << "after the sequence"; });
+  tween::Sequence(owner).Call([&] { owner.Renew(); }).Call([] { ADD_FAILURE() << "after the owner"; });
+  Step(2);
+}
+
 TEST(EaseTest, EveryCurveIsContinuous) {
   for (const auto& [name, value] : NamesOf(Ease{}).members) {
     const auto ease = static_cast<Ease>(value);

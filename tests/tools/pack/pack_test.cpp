@@ -31,11 +31,10 @@ struct Probe : Component {
   void Bind(Binder& bind) override {
     bind.Field("sprite", sprite);
     bind.Term("term", term);
-    bind.Sound("sound", sound);
   }
 
   SpritePtr sprite;
-  std::string term, sound;
+  std::string term;
 };
 
 void RegisterTestComponents() {
@@ -125,7 +124,6 @@ TEST_F(PackTest, ReportsEveryFaultWithItsFileAndLine) {
       {"templates/Items/Clip.yaml", "components: {SkeletonAnimation: {skeleton: Figure}}\nclip: dance"},
       {"templates/Items/Component.yaml", "\ncomponents: {Nothing: {}}"},
       {"templates/Items/Field.yaml", "extends: Items/Base\nspirte: Reward/flag"},
-      {"templates/Items/Sound.yaml", "extends: Items/Base\nsound: bang"},
       {"templates/Items/Sprite.yaml", "extends: Items/Base\nsprite: Reward/none"},
       {"templates/Items/Term.yaml", "extends: Items/Base\nterm: 99"},
       {"terms/glyph.yaml", "\n2: {en: 🤖, zh: 二}"},
