@@ -13,7 +13,7 @@
 namespace tg {
 namespace {
 
-constexpr int kMonsters = 100, kWarmFrames = 900, kFrames = 1800, kFramesPerDraw = 10, kRounds = 3;
+constexpr int kMonsters = 100, kWarmFrames = 1800, kFrames = 1800, kFramesPerDraw = 10, kRounds = 3;
 // The hail repeats itself, so a pool that still grows once it is warm is leaking.
 constexpr int kShotsPerFrame = 9, kHailFrames = 60;
 
@@ -65,12 +65,8 @@ class Crush {
     Fire(frame++, scale);
     game.Step();
   }
-  void MeasureSteps(int count, Timings& clock, Timings& processor) {
-    for (; count > 0; --count) {
-      const double before = ThreadMilliseconds();
-      clock.Measure([&] { Step(); });
-      processor.Add(ThreadMilliseconds() - before);
-    }
+  void MeasureSteps(int count, BothTimings& timings) {
+    for (; count > 0; --count) timings.Measure([&] { Step(); });
   }
 
   MidGame game;
@@ -79,24 +75,21 @@ class Crush {
   int scale, frame = 0;
 };
 
-Figures StepFigures(const Timings& clock, const Timings& processor) {
-  return clock.Summary() + Figures{{"cpu_median_ms", processor.Median()}, {"cpu_p99_ms", processor.Percentile(99)}};
-}
-
 }  // namespace
 
 Figures BenchBattle(Extent extent) {
   Crush crush(1, extent);
   const double warmObjects = Scene::Current().ObjectCount();
-  Timings step, processor, draw;
+  BothTimings step;
+  Timings draw;
   int drawCalls = 0;
   double bullets = 0;
-  while (step.Count() < extent.Of(kFrames, 1)) {
-    crush.MeasureSteps(kFramesPerDraw, step, processor);
+  while (step.clock.Count() < extent.Of(kFrames, 1)) {
+    crush.MeasureSteps(kFramesPerDraw, step);
     draw.Measure([&] { drawCalls = std::max(drawCalls, crush.game.Draw()); });
     bullets += BulletsInFlight();
   }
-  return StepFigures(step, processor) +
+  return step.Summary() +
          Figures{{"draw_median_ms", draw.Median()},
                  {"draw_calls", drawCalls},
                  {"monsters", GameManager::Instance().GetMonsterList().size()},
@@ -107,14 +100,14 @@ Figures BenchBattle(Extent extent) {
 
 // The two sizes take turns, so that whatever else the machine is doing slows both alike.
 Figures BenchDoubledBattle(Extent extent) {
-  Timings singleStep, singleProcessor, step, processor;
+  BothTimings single, step;
   const int frames = extent.Of(kFrames / kRounds, 1);
   for (int round = 0; round < extent.Of(kRounds, 1); ++round) {
-    Crush(1, extent).MeasureSteps(frames, singleStep, singleProcessor);
-    Crush(2, extent).MeasureSteps(frames, step, processor);
+    Crush(1, extent).MeasureSteps(frames, single);
+    Crush(2, extent).MeasureSteps(frames, step);
   }
-  return StepFigures(step, processor) + Figures{{"single_cpu_median_ms", singleProcessor.Median()},
-                                                {"ratio", processor.Median() / singleProcessor.Median()}};
+  return step.Summary() + Figures{{"single_cpu_median_ms", single.processor.Median()},
+                                                {"ratio", step.processor.Median() / single.processor.Median()}};
 }
 
 }  // namespace tg

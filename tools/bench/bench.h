@@ -21,19 +21,17 @@ struct Extent {
   int Of(int full, int whenBrief) const { return brief ? whenBrief : full; }
 };
 
-template <class Work>
-double MillisecondsOf(Work&& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
+// The processor time that this thread has had.
+double ThreadMilliseconds();
 
 // How long something took, each time that it was done.
 class Timings {
  public:
   template <class Work>
   void Measure(Work&& work) {
-    Add(MillisecondsOf(work));
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   void Add(double taken) { milliseconds.push_back(taken); }
 
@@ -49,8 +47,21 @@ class Timings {
   std::vector<double> milliseconds;
 };
 
-// The processor time that this thread has had. Unlike the clock, it stands while other programs have their turn.
-double ThreadMilliseconds();
+// Times by the clock, and beside them the processor time of this thread, which a busy machine hardly changes. In
+// software the pixels are filled by other threads, so only the clock counts them.
+struct BothTimings {
+  template <class Work>
+  void Measure(Work&& work) {
+    const double before = ThreadMilliseconds();
+    clock.Measure(work);
+    processor.Add(ThreadMilliseconds() - before);
+  }
+  Figures Summary() const {
+    return clock.Summary() + Figures{{"cpu_median_ms", processor.Median()}, {"cpu_p99_ms", processor.Percentile(99)}};
+  }
+
+  Timings clock, processor;
+};
 
 // A size that the kernel keeps for a process, such as VmRSS (resident now) or VmHWM (the most so far).
 double Megabytes(const std::string& field, const std::string& process = "self");

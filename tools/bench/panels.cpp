@@ -87,34 +87,39 @@ std::vector<Opening> Openings() {
   };
 }
 
-double LongestFrame(const Opening& opening, Extent extent) {
+BothTimings FramesOf(const Opening& opening, Extent extent) {
   MidGame game;
   game.Draw();
   opening.before();
   for (int i = 0; i < 60; ++i) game.Step();
   game.Draw();
 
-  Timings entry;
+  BothTimings entry;
   entry.Measure([&] {
     opening.open();
     game.StepAndDraw();
   });
-  while (entry.Count() < extent.Of(40, 1)) entry.Measure([&] { game.StepAndDraw(); });
-  return entry.Worst();
+  while (entry.clock.Count() < extent.Of(40, 1)) entry.Measure([&] { game.StepAndDraw(); });
+  return entry;
 }
 
 }  // namespace
 
 Figures BenchPanels(Extent extent) {
-  Timings longestFrames;
+  Timings longestFrames, longestWork;
   Figures byPanel;
   for (const Opening& opening : Openings()) {
-    Timings tries;
-    while (tries.Count() < extent.Of(3, 1)) tries.Add(LongestFrame(opening, extent));
-    longestFrames.Add(tries.Median());
-    byPanel.emplace_back(opening.name, tries.Median());
+    BothTimings tries;
+    for (int i = 0; i < extent.Of(3, 1); ++i) {
+      const BothTimings frames = FramesOf(opening, extent);
+      tries.clock.Add(frames.clock.Worst());
+      tries.processor.Add(frames.processor.Worst());
+    }
+    longestFrames.Add(tries.clock.Median());
+    longestWork.Add(tries.processor.Median());
+    byPanel.emplace_back(opening.name, tries.clock.Median());
   }
-  return longestFrames.Summary() + Figures{{"worst_ms", longestFrames.Worst()}} + byPanel;
+  return longestFrames.Summary() + Figures{{"worst_ms", longestFrames.Worst()}, {"cpu_worst_ms", longestWork.Worst()}} + byPanel;
 }
 
 }  // namespace tg
