@@ -89,13 +89,12 @@ Figures BenchBattle(Extent extent) {
     draw.Measure([&] { drawCalls = std::max(drawCalls, crush.game.Draw()); });
     bullets += BulletsInFlight();
   }
-  return step.Summary() +
-         Figures{{"draw_median_ms", draw.Median()},
-                 {"draw_calls", drawCalls},
-                 {"monsters", GameManager::Instance().GetMonsterList().size()},
-                 {"mean_bullets", bullets / draw.Count()},
-                 {"objects", warmObjects},
-                 {"objects_added_once_warm", Scene::Current().ObjectCount() - warmObjects}};
+  return step.Summary() + Figures{{"draw_median_ms", draw.Median()},
+                                  {"draw_calls", drawCalls},
+                                  {"monsters", GameManager::Instance().GetMonsterList().size()},
+                                  {"mean_bullets", bullets / draw.Count()},
+                                  {"objects", warmObjects},
+                                  {"objects_added_once_warm", Scene::Current().ObjectCount() - warmObjects}};
 }
 
 // The two sizes take turns, so that whatever else the machine is doing slows both alike.
@@ -107,7 +106,7 @@ Figures BenchDoubledBattle(Extent extent) {
     Crush(2, extent).MeasureSteps(frames, step);
   }
   return step.Summary() + Figures{{"single_cpu_median_ms", single.processor.Median()},
-                                                {"ratio", step.processor.Median() / single.processor.Median()}};
+                                  {"ratio", step.processor.Median() / single.processor.Median()}};
 }
 
 }  // namespace tg

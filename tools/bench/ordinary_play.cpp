@@ -29,8 +29,8 @@ class DrawnFrames {
 // The levels in turn, each with another hero, and round again.
 void PlayNthLevel(MidGame& game, int n, const std::function<void()>& frame) {
   constexpr int kFirstLevel = 2;  // The one before it waits for the player to follow the tutorial.
-  const int levels = GameConstant::MaxGameLevel() - kFirstLevel + 1;
-  game.PlayLevel(kFirstLevel + n % levels, 1 + n % GameConstant::MaxMergeLevel(), frame);
+  const int index = n % (GameConstant::MaxGameLevel() - kFirstLevel + 1);
+  game.PlayLevel(kFirstLevel + index, 1 + index % GameConstant::MaxMergeLevel(), frame);
 }
 
 }  // namespace

@@ -119,7 +119,8 @@ Figures BenchPanels(Extent extent) {
     longestWork.Add(tries.processor.Median());
     byPanel.emplace_back(opening.name, tries.clock.Median());
   }
-  return longestFrames.Summary() + Figures{{"worst_ms", longestFrames.Worst()}, {"cpu_worst_ms", longestWork.Worst()}} + byPanel;
+  return longestFrames.Summary() + Figures{{"worst_ms", longestFrames.Worst()}, {"cpu_worst_ms", longestWork.Worst()}} +
+         byPanel;
 }
 
 }  // namespace tg
