@@ -6,6 +6,7 @@
 #include FT_STROKER_H
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/assets/builtin.h"
@@ -156,8 +157,10 @@ float Typeface::Advance(char32_t code) {
   return advances[code] = fonts->Advance(code);
 }
 
+// Letters only: a point that is tucked under its neighbour is lost among the outlines, and 7.4k would read as 74k.
 float Typeface::Kerning(char32_t left, char32_t right) {
-  return left <= ' ' || right <= ' ' ? 0 : fonts->Kerning(left, right);
+  const auto letter = [](char32_t code) { return code < 128 && std::isalpha(code); };
+  return letter(left) && letter(right) ? fonts->Kerning(left, right) : 0;
 }
 
 GlyphBitmap Typeface::Fill(char32_t code, int pixelSize) {

@@ -71,13 +71,13 @@ TEST_F(TextTest, ShrinksOnlyAsFarAsItMustToStayInItsRectangle) {
   }
 }
 
-TEST_F(TextTest, PairsAreKerned) {
+TEST_F(TextTest, LettersAreKernedButAPointKeepsItsRoom) {
   const auto widthOfT = [&](const char* words) {
     text.SetText(words);
     return text.CaretAt(1).min.x - text.CaretAt(0).min.x;
   };
   EXPECT_LT(widthOfT("To"), widthOfT("T") - 1);
-  EXPECT_NEAR(widthOfT("T关"), widthOfT("T"), 0.01f);
+  EXPECT_NEAR(widthOfT("T."), widthOfT("T"), 0.01f);
 }
 
 TEST_F(TextTest, CaretsAndPointsAgreeEvenInBrokenText) {
