@@ -54,7 +54,7 @@ bool Buy(Hands& hands) {
 }
 
 bool WantsMedicalBag() {
-  return LocalData::GameLevel() > 4 && LocalData::GetPropCount(PropType::医疗包) < 2 &&
+  return LocalData::GameLevel() > 4 && LocalData::GetPropCount(PropType::医疗包) == 0 &&
          LocalData::DiamondCount() >= GameConstant::DiamondCostByProp;
 }
 

@@ -8,7 +8,7 @@ namespace tg {
 // A player who is `saving` spends no coins.
 bool TendBoard(Hands& hands, bool saving);
 
-// Spends diamonds in the shop: on a medical bag when they run low, and what is left over on the best robot for sale.
+// Spends diamonds in the shop: on a medical bag when there is none, and what is left over on the best robot for sale.
 void GoShopping(Hands& hands);
 
 }  // namespace tg

@@ -16,6 +16,7 @@ namespace {
 
 constexpr double kReactionSeconds = 0.25, kLongestLevel = 300;
 constexpr float kCloseRange = 6;
+constexpr int kMostBags = 2;  // A level that takes more calls for a better robot.
 
 GameManager& Game() { return GameManager::Instance(); }
 
@@ -30,12 +31,13 @@ bool Use(Hands& hands, PropType prop) {
 }
 
 // Props are for trouble, but a level that brings trouble in its first wave is lost anyway.
-bool UseProps(Hands& hands) {
+bool UseProps(Hands& hands, int bagsToKeep) {
   const float health = Game().player->HealthRatio();
   const int close = MonstersWithin(kCloseRange);
   if (Game().currentWave <= 1 || (close == 0 && health > 0.25f)) return false;
-  return (health < 0.4f && !Sees("HeroRoot/HealEffect") && Use(hands, PropType::医疗包)) ||
-         (health < 0.8f && close >= 6 && Use(hands, PropType::炸弹)) ||
+  const bool canHeal = LocalData::GetPropCount(PropType::医疗包) > bagsToKeep && !Sees("HeroRoot/HealEffect");
+  return (health < 0.4f && canHeal && Use(hands, PropType::医疗包)) ||
+         (close >= (health < 0.8f ? 4 : 8) && Use(hands, PropType::炸弹)) ||
          (health < 0.3f && close >= 3 && Use(hands, PropType::击退波)) ||
          (health < 0.7f && Game().energy > 30 && Game().freeEnergyTime <= 0 && Use(hands, PropType::能量电池));
 }
@@ -56,8 +58,8 @@ bool Revive(Hands& hands, Patience& patience) {
   if (Game().currentWave < 3 || Game().GetMonsterList().size() > 8 || !patience.HasOne(hands.Now())) return false;
   if (!hands.Tap("FailPanel/ReviveButton")) return false;
   patience.Spend(hands.Now());
-  ClearPopups(hands);
-  return Game().state == GameState::战斗;
+  for (int waits = 0; waits < 100 && Sees("FailPanel"); ++waits) hands.Pause(kReactionSeconds);
+  return true;
 }
 
 }  // namespace
@@ -65,11 +67,12 @@ bool Revive(Hands& hands, Patience& patience) {
 Outcome Fight(Hands& hands, Patience& patience) {
   Outcome outcome;
   const double start = hands.Now();
+  const int bagsToKeep = LocalData::GetPropCount(PropType::医疗包) - kMostBags;
   do {
     while (Game().state == GameState::战斗) {
       if (hands.Now() - start > kLongestLevel) throw PlaytestFailure("the level does not end");
       if (Sees("BombPropGuider")) hands.Tap("GamePanel/Prop1");
-      if (!UseProps(hands)) Shoot(hands);
+      if (!UseProps(hands, bagsToKeep)) Shoot(hands);
       hands.Pause(kReactionSeconds);
       outcome.lowestHealth = std::min(outcome.lowestHealth, Game().player->HealthRatio());
     }
