@@ -20,7 +20,6 @@ class Hands {
   // Holding lasts until LetGo or the next gesture, as there is only one finger.
   void Hold(std::string_view path);
   void LetGo();
-  bool Holding() const { return holding; }
 
   void Pause(double seconds = 0.4) { player.Wait(seconds); }
   double Now() const { return player.SecondsPlayed(); }
