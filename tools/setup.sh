@@ -32,15 +32,26 @@ install_packages() {
   quietly "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# configured PRESET: whether it has been set up, and in this folder, not in one that this was moved or copied from.
+configured() {
+  [[ -f build/$1/build.ninja && $(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "build/$1/CMakeCache.txt") -ef . ]]
+}
+
+# configure PRESET [CMAKE OPTION...]
+configure() {
+  if ! configured "$1"; then
+    echo "Building in build/$1. The first time takes several minutes; later, only what has changed is built."
+    rm -rf "build/$1"
+  fi
+  quietly cmake --preset "$@"
+}
+
 # build PRESET [TARGET...]
 build() {
   local preset=$1 jobs
   shift
   # A compiler takes up to a gigabyte.
   jobs=$(awk -v cores="$(nproc)" '/MemTotal/ { n = int($2 / 1000000); print (n < 1 ? 1 : n < cores ? n : cores) }' /proc/meminfo)
-  if [[ ! -f build/$preset/build.ninja ]]; then
-    echo "Building in build/$preset. The first time takes several minutes; later, only what has changed is built."
-    quietly cmake --preset "$preset"
-  fi
+  configured "$preset" || configure "$preset"
   cmake --build --preset "$preset" -j "$jobs" ${1:+--target "$@"}
 }
