@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/director/game_manager.h"
 #include "engine/bridge/device_info.h"
 #include "engine/run/time.h"
 #include "engine/ui/input.h"
@@ -19,11 +20,16 @@ StandInAds& Ads() { return dynamic_cast<StandInAds&>(*Provided<MediationSdk>());
 
 Object* Slot(int index) { return FindReachable(fmt::format("MergeSlotRoot/Slot{}", index)); }
 
+void QueueTap(Vec2 point) {
+  Input::QueuePointerDown(point);
+  Input::QueuePointerUp(point);
+}
+
 }  // namespace
 
 void Antics::PlayOne() {
   static constexpr std::pair<void (Antics::*)(), int> kShares[] = {
-      {&Antics::Tap, 500},     {&Antics::TapInOneFrame, 60}, {&Antics::Hold, 40},      {&Antics::Drag, 90},
+      {&Antics::Tap, 480}, {&Antics::Mash, 20},     {&Antics::TapInOneFrame, 60}, {&Antics::Hold, 40},      {&Antics::Drag, 90},
       {&Antics::Merge, 120},   {&Antics::Fight, 60},         {&Antics::TurnWheel, 30}, {&Antics::Type, 20},
       {&Antics::Idle, 30},     {&Antics::LoseFocus, 20},     {&Antics::RefuseAds, 15}, {&Antics::LoseNetwork, 4},
       {&Antics::JumpClock, 8}, {&Antics::Restart, 3}};
@@ -59,11 +65,18 @@ void Antics::Tap() {
 void Antics::TapInOneFrame() {
   Vec2 point = Aim("tap");
   for (int left = 2 + random.Below(2); left > 0; --left) {
-    Input::QueuePointerDown(point);
-    Input::QueuePointerUp(point);
+    QueueTap(point);
     if (left > 1 && OneIn(2)) point = Aim("and in the same frame");
   }
   player.Step();
+}
+
+// A tap in every frame meets whatever a timer or a battle opens in that same frame.
+void Antics::Mash() {
+  for (int frames = 20 + random.Below(100); frames > 0; --frames) {
+    QueueTap(Aim("mash"));
+    player.Step();
+  }
 }
 
 void Antics::Hold() {
@@ -97,7 +110,13 @@ void Antics::Fight() {
   if (!shoot) return;
   Note("fight");
   player.Hold(*shoot);
-  watchdog.Wait(random.Range(1, 20));
+  // Now and then to the end of the level, so that the next move falls around its result.
+  if (OneIn(4)) {
+    const auto over = [] { return GameManager::Instance().state != GameState::战斗 || Time::Scale() == 0; };
+    player.WaitUntil(over, 120);
+  } else {
+    watchdog.Wait(random.Range(1, 20));
+  }
   LetGo();
 }
 

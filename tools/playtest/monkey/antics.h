@@ -23,6 +23,7 @@ class Antics {
  private:
   void Tap();
   void TapInOneFrame();
+  void Mash();
   void Hold();
   void Drag();
   void Merge();
