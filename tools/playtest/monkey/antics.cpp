@@ -29,10 +29,10 @@ void QueueTap(Vec2 point) {
 
 void Antics::PlayOne() {
   static constexpr std::pair<void (Antics::*)(), int> kShares[] = {
-      {&Antics::Tap, 480}, {&Antics::Mash, 20},     {&Antics::TapInOneFrame, 60}, {&Antics::Hold, 40},      {&Antics::Drag, 90},
-      {&Antics::Merge, 120},   {&Antics::Fight, 60},         {&Antics::TurnWheel, 30}, {&Antics::Type, 20},
-      {&Antics::Idle, 30},     {&Antics::LoseFocus, 20},     {&Antics::RefuseAds, 15}, {&Antics::LoseNetwork, 4},
-      {&Antics::JumpClock, 8}, {&Antics::Restart, 3}};
+      {&Antics::Tap, 480},       {&Antics::Mash, 20},     {&Antics::TapInOneFrame, 60}, {&Antics::Hold, 40},
+      {&Antics::Drag, 90},       {&Antics::Merge, 120},   {&Antics::Fight, 60},         {&Antics::TurnWheel, 30},
+      {&Antics::Type, 20},       {&Antics::Idle, 30},     {&Antics::LoseFocus, 20},     {&Antics::RefuseAds, 15},
+      {&Antics::LoseNetwork, 4}, {&Antics::JumpClock, 8}, {&Antics::Restart, 3}};
   if (Input::Focus() && !OneIn(3)) Type();
   int draw = random.Below(1000);
   for (const auto& [antic, share] : kShares) {
