@@ -75,7 +75,9 @@ Figures BenchHome(Extent extent);
 Figures BenchMemory(Extent extent);
 Figures BenchMinimised(Extent extent);
 Figures BenchPanels(Extent extent);
+Figures BenchPasses(Extent extent);
 Figures BenchSprites(Extent extent);
 Figures BenchStart(Extent extent);
+Figures BenchTalents(Extent extent);
 
 }  // namespace tg

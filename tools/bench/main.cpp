@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
       {"fight", tg::BenchFight},         {"headless", tg::BenchHeadless},
       {"home", tg::BenchHome},           {"memory", tg::BenchMemory},
       {"minimised", tg::BenchMinimised}, {"panels", tg::BenchPanels},
-      {"sprites", tg::BenchSprites},     {"start", tg::BenchStart},
+      {"passes", tg::BenchPasses},       {"sprites", tg::BenchSprites},
+      {"start", tg::BenchStart},         {"talents", tg::BenchTalents},
   };
 
   std::string scene;

@@ -130,7 +130,7 @@ void AddAtlases(const std::string& artFolder, const std::string& cacheFolder, Ca
       Page& page = pages.emplace_back(FillPage(waiting));
       page.atlas = atlas;
       page.assetPath = fmt::format("Assets/MainResources/Atlases/{}-{}.png", atlas, number);
-      page.file = cache.PathFor(atlas + Describe(page), ".page");
+      page.file = cache.PathFor(atlas + Describe(page), ".bands");
     }
   }
   InParallel(pages.size(), report, [&](std::size_t i) {

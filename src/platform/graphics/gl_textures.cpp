@@ -13,16 +13,18 @@ constexpr std::size_t kBudget = 64 << 20;
 
 // Returns the bytes that the page takes, with its mipmaps.
 std::size_t FillFromFile(const Texture& texture) {
-  PageBands page(texture.packed, texture.path);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, page.width, page.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  while (page.Next()) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, page.top, page.width, page.rows, GL_RGBA, GL_UNSIGNED_BYTE, page.rgba.data());
+  std::size_t bytes = 0;
+  for (PageBands band(texture.packed, texture.path); band.Next(); bytes += band.rgba.size()) {
+    if (band.top == 0) {
+      glTexImage2D(GL_TEXTURE_2D, band.level, GL_RGBA, band.width, band.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, band.level, 0, band.top, band.width, band.rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.rgba.data());
   }
-  glGenerateMipmap(GL_TEXTURE_2D);
   // The oldest drivers have mipmaps only for sides that are powers of two.
   const bool mipmapped = glGetError() == GL_NO_ERROR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  return std::size_t{4} * page.width * page.height * 4 / 3;
+  return bytes;
 }
 
 void FillBlank(int side) {

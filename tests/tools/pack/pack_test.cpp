@@ -23,7 +23,8 @@ namespace {
 Bitmap PageOf(const Sprite& sprite) {
   PageBands bands(sprite.texture->packed, "page");
   Bitmap page({bands.width, bands.height});
-  while (bands.Next()) std::memcpy(&page.rgba[bands.top * bands.width], bands.rgba.data(), bands.rgba.size());
+  while (bands.Next() && bands.level == 0)
+    std::memcpy(&page.rgba[bands.top * bands.width], bands.rgba.data(), bands.rgba.size());
   return page;
 }
 
