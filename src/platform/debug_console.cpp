@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ui/layout.h"
+#include "engine/text/utf8.h"
 
 namespace tg {
 namespace {
@@ -16,7 +17,7 @@ constexpr Color kColors[] = {{0.9f, 0.87f, 1}, {1, 0.82f, 0.25f}, {1, 0.45f, 0.4
 std::string Shortened(const std::string& message) {
   if (message.size() <= kMaxBytes) return message;
   std::size_t end = kMaxBytes;
-  while (end > 0 && (message[end] & 0xc0) == 0x80) --end;
+  while (end > 0 && IsContinuation(message[end])) --end;
   return message.substr(0, end) + "...";
 }
 

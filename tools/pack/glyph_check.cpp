@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 #include <freetype/freetype.h>
-#include <utf8proc.h>
 
 #include <algorithm>
+#include "engine/text/utf8.h"
 
 namespace tg {
 
@@ -19,14 +19,12 @@ GlyphCheck::GlyphCheck(const std::vector<std::string>& fontFiles) {
 
 void GlyphCheck::Check(const Value& value, Report& report) const {
   for (const Value& item : value.items) Check(item, report);
-  for (std::string_view rest = value.text; !rest.empty();) {
-    utf8proc_int32_t code = 0;
-    const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(rest.data()), rest.size(), &code);
-    if (length < 0) return report.Add(value.Where() + ": the text is not UTF-8");
+  for (const Utf8Character& character : CharactersOf(value.text)) {
+    const int code = character.code;
+    if (code < 0) return report.Add(value.Where() + ": the text is not UTF-8");
     if (code != '\n' && std::ranges::none_of(faces, [&](FT_Face face) { return FT_Get_Char_Index(face, code); })) {
-      report.Add(fmt::format("{}: no packed font has '{}' (U+{:04X})", value.Where(), rest.substr(0, length), code));
+      report.Add(fmt::format("{}: no packed font has '{}' (U+{:04X})", value.Where(), character.bytes, code));
     }
-    rest.remove_prefix(length);
   }
 }
 

@@ -4,7 +4,7 @@
 #include "core/resources/resource_loader.h"
 #include "core/values/color_utils.h"
 #include "core/values/number_utils.h"
-#include "core/values/parsing.h"
+#include "engine/base/parsing.h"
 #include "data/game_constant.h"
 #include "data/global_excel_data.h"
 #include "data/season_row.h"

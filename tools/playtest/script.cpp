@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <map>
 #include <sstream>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "playtest/autoplay/autoplay.h"
 #include "playtest/monkey/monkey.h"
 #include "playtest/sight.h"
+#include "engine/base/parsing.h"
 
 namespace tg {
 namespace {
@@ -19,13 +19,6 @@ constexpr double kDefaultPatience = 30;
 // How long input waits for a control that is still sliding or popping in.
 constexpr double kSecondsToSettle = 3;
 constexpr float kStillPixels = 4;  // In one frame.
-
-template <class Number>
-std::optional<Number> Parse(std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
 
 // The words of one line, taken from the left.
 class Line {
@@ -47,7 +40,7 @@ class Line {
     return text;
   }
   double Number(std::optional<double> fallback = {}) {
-    const std::optional<double> number = Empty() ? fallback : Parse<double>(Word());
+    const std::optional<double> number = Empty() ? fallback : ParseBareNumber<double>(Word());
     if (!number) throw PlaytestFailure("expected a number");
     return *number;
   }
@@ -83,7 +76,7 @@ void Set(Player&, Line& line) {
   const std::string key = line.Word();
   if (line.Quoted()) return Prefs::Set(key, line.Text());
   const std::string value = line.Word();
-  const std::optional<std::int64_t> whole = Parse<std::int64_t>(value);
+  const std::optional<std::int64_t> whole = ParseBareNumber<std::int64_t>(value);
   Prefs::Set(key, whole ? PrefValue(*whole) : PrefValue(Line(value).Number()));
 }
 
@@ -111,7 +104,7 @@ void ExpectSaved(Player& player, Line& line) {
   if (!saved) throw PlaytestFailure("nothing is saved under that key");
   // Real numbers are saved in single precision.
   const double* real = std::get_if<double>(saved);
-  if (real ? static_cast<float>(*real) != Parse<float>(expected) : ToText(*saved) != expected) {
+  if (real ? static_cast<float>(*real) != ParseBareNumber<float>(expected) : ToText(*saved) != expected) {
     throw PlaytestFailure("the saved value is " + ToText(*saved));
   }
 }

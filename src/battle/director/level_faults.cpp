@@ -6,7 +6,7 @@
 
 #include "battle/director/level_plan.h"
 #include "core/values/number_utils.h"
-#include "core/values/parsing.h"
+#include "engine/base/parsing.h"
 #include "data/sheets/level_config.h"
 
 namespace tg {

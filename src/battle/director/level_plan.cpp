@@ -1,7 +1,7 @@
 #include "battle/director/level_plan.h"
 
 #include "core/values/number_utils.h"
-#include "core/values/parsing.h"
+#include "engine/base/parsing.h"
 #include "data/game_constant.h"
 #include "data/sheets/level_config.h"
 #include "engine/run/random.h"

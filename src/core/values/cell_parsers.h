@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/values/cell_types.h"
-#include "core/values/parsing.h"
+#include "engine/base/parsing.h"
 #include "engine/base/named_enum.h"
 
 namespace tg {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/values/parsing.h"
+#include "engine/base/parsing.h"
 #include "core/values/saturate.h"
 #include "engine/run/log.h"
 

@@ -4,25 +4,10 @@
 
 #include "engine/run/log.h"
 #include "engine/run/random.h"
+#include "engine/text/utf8.h"
 
 namespace tg {
 namespace {
-
-struct Character {
-  std::int32_t code;  // Negative for a byte that is not UTF-8.
-  std::string_view bytes;
-};
-
-std::vector<Character> CharactersOf(std::string_view text) {
-  std::vector<Character> characters;
-  while (!text.empty()) {
-    std::int32_t code = -1;
-    const auto length = utf8proc_iterate(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), &code);
-    characters.push_back({code, text.substr(0, length > 0 ? length : 1)});
-    text.remove_prefix(characters.back().bytes.size());
-  }
-  return characters;
-}
 
 bool IsEmoji(std::int32_t code) {
   if (code < 0 || code > 0xFFFF || (code >= 0x2702 && code <= 0x27B0)) return true;

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "core/values/parsing.h"
+#include "engine/base/parsing.h"
 #include "engine/run/time.h"
 
 namespace tg {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/values/number_utils.h"
-#include "core/values/parsing.h"
+#include "engine/base/parsing.h"
 #include "core/values/saturate.h"
 #include "data/game_constant.h"
 #include "data/store/comma_list.h"

@@ -1,4 +1,4 @@
-#include "core/values/parsing.h"
+#include "engine/base/parsing.h"
 #include "core/values/saturate.h"
 #include "data/config/run_options.h"
 #include "data/global_excel_data.h"

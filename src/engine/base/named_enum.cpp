@@ -1,16 +1,14 @@
 #include "engine/base/named_enum.h"
 
-#include <algorithm>
 #include <string>
+#include "engine/base/parsing.h"
 
 namespace tg {
 
 EnumNames::EnumNames(std::string_view typeName, std::string_view declaration) : typeName(typeName) {
   int next = 0;
-  while (!declaration.empty()) {
-    std::string_view member = declaration.substr(0, declaration.find(','));
-    declaration.remove_prefix(std::min(member.size() + 1, declaration.size()));
-    member.remove_prefix(std::min(member.find_first_not_of(' '), member.size()));
+  for (const std::string_view piece : Split(declaration, ',')) {
+    const std::string_view member = Trim(piece);
     if (member.empty()) continue;
     if (const auto equals = member.find('='); equals != member.npos) {
       next = std::stoi(std::string(member.substr(equals + 1)));

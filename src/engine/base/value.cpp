@@ -3,21 +3,16 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include "engine/base/parsing.h"
 
 namespace tg {
 namespace {
 
 template <class Number>
-Number ParseNumber(const Value& value, std::string_view expected) {
-  const std::string& text = value.AsText();
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) {
-    value.Fail(fmt::format("expected {}, not '{}'", expected, text));
-  }
-  return number;
+Number NumberOf(const Value& value, std::string_view expected) {
+  const std::optional<Number> number = ParseBareNumber<Number>(value.AsText());
+  if (!number) value.Fail(fmt::format("expected {}, not '{}'", expected, value.text));
+  return *number;
 }
 
 }  // namespace
@@ -58,9 +53,9 @@ bool Value::AsBool() const {
   return text == "true";
 }
 
-int Value::AsInt() const { return ParseNumber<int>(*this, "a whole number"); }
+int Value::AsInt() const { return NumberOf<int>(*this, "a whole number"); }
 
-float Value::AsFloat() const { return ParseNumber<float>(*this, "a number"); }
+float Value::AsFloat() const { return NumberOf<float>(*this, "a number"); }
 
 Vec2 Value::AsVec2() const {
   if (kind == Kind::Scalar) return Vec2(AsFloat());

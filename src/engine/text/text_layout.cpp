@@ -1,6 +1,5 @@
 #include "engine/text/text_layout.h"
 
-#include <utf8proc.h>
 
 #include <algorithm>
 #include <limits>
@@ -8,6 +7,7 @@
 #include "engine/run/run_local.h"
 #include "engine/text/line_breaking.h"
 #include "engine/text/typeface.h"
+#include "engine/text/utf8.h"
 
 // Until the characters are placed, all lengths here are shares of the font size.
 
@@ -37,13 +37,11 @@ struct Block {
 std::vector<Letter> Decode(std::string_view text) {
   Typeface& type = RunLocal<Typeface>();
   std::vector<Letter> letters;
-  for (std::size_t byte = 0; byte < text.size();) {
-    utf8proc_int32_t code;
-    const auto length = utf8proc_iterate(reinterpret_cast<const std::uint8_t*>(&text[byte]), text.size() - byte, &code);
-    if (length <= 0) code = '?';
+  for (const Utf8Character& character : CharactersOf(text)) {
+    const char32_t code = character.code < 0 ? '?' : character.code;
+    const std::size_t byte = character.bytes.data() - text.data();
     if (!letters.empty()) letters.back().advance += type.Kerning(letters.back().code, code);
-    letters.push_back({static_cast<char32_t>(code), byte, type.Advance(code)});
-    byte += length <= 0 ? 1 : length;
+    letters.push_back({code, byte, type.Advance(code)});
   }
   letters.push_back({'\n', text.size(), 0});
   return letters;

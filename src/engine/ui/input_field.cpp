@@ -9,23 +9,18 @@
 #include "engine/run/run_local.h"
 #include "engine/run/time.h"
 #include "engine/scene/binder.h"
+#include "engine/text/utf8.h"
 
 namespace tg {
 namespace {
 
 constexpr int kNoLimit = std::numeric_limits<int>::max();
 
-bool IsContinuation(char byte) { return (byte & 0xc0) == 0x80; }
-
 // The whole, printable characters from the start of the text that fit into that many 16-bit units.
 std::string Acceptable(std::string_view utf8, bool multiLine, int room) {
   std::string accepted;
-  while (!utf8.empty()) {
-    utf8proc_int32_t code = 0;
-    const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(utf8.data()), utf8.size(), &code);
-    const std::string_view character = utf8.substr(0, length > 0 ? length : 1);
-    utf8.remove_prefix(character.size());
-    if (length <= 0 || (utf8proc_category(code) == UTF8PROC_CATEGORY_CC && !(multiLine && code == '\n'))) continue;
+  for (const auto& [code, character] : CharactersOf(utf8)) {
+    if (code < 0 || (utf8proc_category(code) == UTF8PROC_CATEGORY_CC && !(multiLine && code == '\n'))) continue;
     room -= Utf16Length(character);
     if (room < 0) break;
     accepted += character;

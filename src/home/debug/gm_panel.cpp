@@ -4,7 +4,7 @@
 #include "core/panels/pop_in.h"
 #include "core/panels/toast.h"
 #include "core/panels/ui_manager.h"
-#include "core/values/parsing.h"
+#include "engine/base/parsing.h"
 #include "data/config/ab_test_controller.h"
 #include "data/config/game_config.h"
 #include "data/game_constant.h"

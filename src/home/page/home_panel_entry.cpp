@@ -8,7 +8,7 @@
 #include "core/sound/audio_manager.h"
 #include "core/timer/timer.h"
 #include "core/values/number_utils.h"
-#include "core/values/parsing.h"
+#include "engine/base/parsing.h"
 #include "core/values/time_utils.h"
 #include "data/game_constant.h"
 #include "data/local_data.h"

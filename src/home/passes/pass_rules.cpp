@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/values/parsing.h"
+#include "engine/base/parsing.h"
 #include "data/local_data.h"
 
 namespace tg {

@@ -7,7 +7,7 @@
 #include "core/resources/resource_loader.h"
 #include "core/sound/audio_manager.h"
 #include "core/values/number_utils.h"
-#include "core/values/parsing.h"
+#include "engine/base/parsing.h"
 #include "core/values/saturate.h"
 #include "data/local_data.h"
 #include "engine/run/log.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/values/parsing.h"
+#include "engine/base/parsing.h"
 #include "engine/prefs/prefs.h"
 #include "engine/run/log.h"
 #include "engine/run/run_local.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/values/parsing.h"
+#include "engine/base/parsing.h"
 #include "data/config/current_bundle_version.h"
 #include "engine/run/log.h"
 #include "services/ads/ads_controller.h"

@@ -1,4 +1,4 @@
-#include "core/values/parsing.h"
+#include "engine/base/parsing.h"
 
 namespace tg {
 
