@@ -1,4 +1,3 @@
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <glm/common.hpp>
 #include <random>
@@ -13,6 +12,7 @@
 #include "platform/stand_ins/stand_ins.h"
 #include "platform/system.h"
 #include "platform/window/game_window.h"
+#include "app/command_line.h"
 
 namespace tg {
 namespace {
@@ -69,14 +69,5 @@ int main(int argc, char** argv) {
       ->type_name("FILE");
   command.add_option("--window", options.window, "The window's first size, and the picture's shape [540x960]")
       ->type_name("WxH");
-  try {
-    command.parse(argc, argv);
-    tg::Play(options);
-    return 0;
-  } catch (const CLI::Success& answered) {
-    return command.exit(answered);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "tinguard: %s\n", tg::OneLine(error.what()).c_str());
-    return 1;
-  }
+  return tg::RunCommand(command, argc, argv, [&] { tg::Play(options); }, tg::OneLine);
 }

@@ -10,7 +10,7 @@
 #include "playtest/sight.h"
 #include "support/content.h"
 #include "support/tables.h"
-#include "support/temp_folder.h"
+#include "common/temp_folder.h"
 
 namespace tg {
 namespace {

@@ -8,7 +8,7 @@
 #include "playtest/script.h"
 #include "playtest/sight.h"
 #include "support/content.h"
-#include "support/temp_folder.h"
+#include "common/temp_folder.h"
 
 namespace tg {
 namespace {

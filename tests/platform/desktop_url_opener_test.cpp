@@ -4,7 +4,7 @@
 
 #include "engine/base/files.h"
 #include "support/run_test.h"
-#include "support/temp_folder.h"
+#include "common/temp_folder.h"
 
 namespace tg {
 namespace {

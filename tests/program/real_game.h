@@ -2,7 +2,7 @@
 
 #include "engine/prefs/save_file.h"
 #include "program/process.h"
-#include "support/temp_folder.h"
+#include "common/temp_folder.h"
 
 namespace tg {
 

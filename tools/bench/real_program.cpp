@@ -7,7 +7,7 @@
 #include "engine/prefs/save_file.h"
 #include "mid_game.h"
 #include "program.h"
-#include "support/temp_folder.h"
+#include "common/temp_folder.h"
 
 namespace tg {
 namespace {

@@ -1,10 +1,10 @@
-#include <CLI/CLI.hpp>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 
 #include "app/screen_size.h"
 #include "playtest/script.h"
+#include "app/command_line.h"
 
 namespace tg {
 namespace {
@@ -48,14 +48,5 @@ int main(int argc, char** argv) {
   command.add_option("--now", options.now, "The date and time at the start")->capture_default_str();
   command.add_option("--screen", options.screen, "The size of the screen")->capture_default_str();
   command.add_option("SCRIPT", options.script, "The script, or - for standard input")->required();
-  try {
-    command.parse(argc, argv);
-    tg::Play(options);
-    return 0;
-  } catch (const CLI::Success& answered) {
-    return command.exit(answered);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "playtest: %s\n", error.what());
-    return 1;
-  }
+  return tg::RunCommand(command, argc, argv, [&] { tg::Play(options); });
 }

@@ -1,8 +1,6 @@
 #include "playtest/player.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <utility>
 
 #include "engine/prefs/prefs.h"
@@ -27,19 +25,11 @@ Vec2 RequireReach(const Object& target) {
 
 Player::Player(RunSetup givenSetup, Settings givenSettings)
     : setup(std::move(givenSetup)), settings(std::move(givenSettings)) {
-  if (setup.dataDir.empty()) {
-    temporaryDir = std::filesystem::temp_directory_path() / "tinguard-XXXXXX";
-    if (!mkdtemp(temporaryDir.data())) throw PlaytestFailure("cannot make a temporary folder");
-    setup.dataDir = temporaryDir;
-  }
+  if (setup.dataDir.empty()) setup.dataDir = temporaryFolder.emplace().path;
   MakeApp();
 }
 
-Player::~Player() {
-  app.reset();
-  std::error_code ignored;
-  if (!temporaryDir.empty()) std::filesystem::remove_all(temporaryDir, ignored);
-}
+Player::~Player() = default;
 
 void Player::MakeApp() {
   app = std::make_unique<App>(setup, settings);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "app/app.h"
 #include "engine/scene/object.h"
+#include "common/temp_folder.h"
 
 namespace tg {
 
@@ -49,7 +51,7 @@ class Player {
 
   RunSetup setup;
   Settings settings;
-  std::string temporaryDir;
+  std::optional<TempFolder> temporaryFolder;
   std::unique_ptr<Offscreen> offscreen;
   std::unique_ptr<App> app;
   bool started = false;

@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "support/gestures.h"
 #include "support/run_test.h"
-#include "support/temp_folder.h"
+#include "common/temp_folder.h"
 
 namespace tg {
 

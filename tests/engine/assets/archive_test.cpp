@@ -6,7 +6,7 @@
 #include "engine/base/files.h"
 #include "engine/base/yaml.h"
 #include "support/run_test.h"
-#include "support/temp_folder.h"
+#include "common/temp_folder.h"
 #include "support/thrown.h"
 
 namespace tg {

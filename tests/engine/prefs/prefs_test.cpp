@@ -7,7 +7,7 @@
 
 #include "engine/prefs/save_folder.h"
 #include "support/run_test.h"
-#include "support/temp_folder.h"
+#include "common/temp_folder.h"
 #include "support/thrown.h"
 
 namespace tg {

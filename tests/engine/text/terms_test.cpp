@@ -2,7 +2,7 @@
 
 #include "support/content.h"
 #include "support/run_test.h"
-#include "support/temp_folder.h"
+#include "common/temp_folder.h"
 
 namespace tg {
 namespace {

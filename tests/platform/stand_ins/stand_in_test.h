@@ -16,7 +16,7 @@
 #include "support/content.h"
 #include "support/gestures.h"
 #include "support/run_test.h"
-#include "support/temp_folder.h"
+#include "common/temp_folder.h"
 
 namespace tg {
 

@@ -15,7 +15,7 @@
 #include "engine/scene/registry.h"
 #include "engine/skeletons/skeleton_animation.h"
 #include "sources.h"
-#include "support/temp_folder.h"
+#include "common/temp_folder.h"
 
 namespace tg {
 namespace {

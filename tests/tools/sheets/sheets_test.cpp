@@ -2,7 +2,7 @@
 
 #include "data/sheets/sample.h"
 #include "excel_code_creater.h"
-#include "support/temp_folder.h"
+#include "common/temp_folder.h"
 #include "support/thrown.h"
 #include "table_assets.h"
 

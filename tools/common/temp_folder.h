@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace tg {
@@ -11,7 +12,10 @@ struct TempFolder {
   TempFolder() {
     if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
   }
-  ~TempFolder() { std::filesystem::remove_all(path); }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
   TempFolder(const TempFolder&) = delete;
 
   std::string path = std::filesystem::temp_directory_path() / "tinguard-XXXXXX";
