@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/app.h"
+#include "app/command_line.h"
 #include "app/content_check.h"
 #include "app/screen_size.h"
 #include "core/resources/resource_loader.h"
@@ -12,7 +13,6 @@
 #include "platform/stand_ins/stand_ins.h"
 #include "platform/system.h"
 #include "platform/window/game_window.h"
-#include "app/command_line.h"
 
 namespace tg {
 namespace {
@@ -69,5 +69,6 @@ int main(int argc, char** argv) {
       ->type_name("FILE");
   command.add_option("--window", options.window, "The window's first size, and the picture's shape [540x960]")
       ->type_name("WxH");
-  return tg::RunCommand(command, argc, argv, [&] { tg::Play(options); }, tg::OneLine);
+  return tg::RunCommand(
+      command, argc, argv, [&] { tg::Play(options); }, tg::OneLine);
 }

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/ui/layout.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/layout.h"
 
 namespace tg {
 namespace {

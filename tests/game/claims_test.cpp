@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "common/temp_folder.h"
 #include "data/global_excel_data.h"
 #include "data/local_data.h"
 #include "home/checkin/sign_rules.h"
@@ -10,7 +11,6 @@
 #include "playtest/sight.h"
 #include "support/content.h"
 #include "support/tables.h"
-#include "common/temp_folder.h"
 
 namespace tg {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "common/temp_folder.h"
 #include "data/local_data.h"
 #include "engine/prefs/save_file.h"
 #include "engine/run/time.h"
 #include "playtest/script.h"
 #include "playtest/sight.h"
 #include "support/content.h"
-#include "common/temp_folder.h"
 
 namespace tg {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <thread>
 
+#include "common/temp_folder.h"
 #include "engine/base/files.h"
 #include "support/run_test.h"
-#include "common/temp_folder.h"
 
 namespace tg {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/temp_folder.h"
 #include "engine/prefs/save_file.h"
 #include "program/process.h"
-#include "common/temp_folder.h"
 
 namespace tg {
 

@@ -3,11 +3,11 @@
 #include <thread>
 
 #include "bench.h"
+#include "common/temp_folder.h"
 #include "data/store/keys.h"
 #include "engine/prefs/save_file.h"
 #include "mid_game.h"
 #include "program.h"
-#include "common/temp_folder.h"
 
 namespace tg {
 namespace {

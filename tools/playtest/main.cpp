@@ -2,9 +2,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/command_line.h"
 #include "app/screen_size.h"
 #include "playtest/script.h"
-#include "app/command_line.h"
 
 namespace tg {
 namespace {

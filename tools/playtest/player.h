@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "app/app.h"
-#include "engine/scene/object.h"
 #include "common/temp_folder.h"
+#include "engine/scene/object.h"
 
 namespace tg {
 

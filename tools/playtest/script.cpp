@@ -6,11 +6,11 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/base/parsing.h"
 #include "engine/prefs/prefs.h"
 #include "playtest/autoplay/autoplay.h"
 #include "playtest/monkey/monkey.h"
 #include "playtest/sight.h"
-#include "engine/base/parsing.h"
 
 namespace tg {
 namespace {

@@ -14,27 +14,28 @@
 #include "battle/stage/map_view.h"
 #include "battle/stage/virtual_lensor.h"
 #include "engine/scene/registry.h"
-#include "home/loading/loading_panel.h"
 
 namespace tg {
 
 void RegisterBattleComponents(ComponentRegistry& registry) {
-  registry.Add<GameManager>("GameManager");
   registry.Add<Prop>("Prop");
   registry.Add<PropTip>("PropTip");
   registry.Add<ShootButton>("ShootButton");
   registry.Add<TipBubble>("TipBubble");
+
+  registry.Add<GameManager>("GameManager");
+
+  registry.Add<BackHomePanel>("BackHomePanel");
+  registry.Add<FailPanel>("FailPanel");
+  registry.Add<GamePanel>("GamePanel");
+  registry.Add<WinPanel>("WinPanel");
+
   registry.Add<GameBanner>("GameBanner");
   registry.Add<GameBannerRoot>("GameBannerRoot");
   registry.Add<GuardBarRoot>("GuardBarRoot");
   registry.Add<LevelProgressBar>("LevelProgressBar");
   registry.Add<MapView>("MapView");
   registry.Add<VirtualLensor>("VirtualLensor");
-  registry.Add<BackHomePanel>("BackHomePanel");
-  registry.Add<FailPanel>("FailPanel");
-  registry.Add<GamePanel>("GamePanel");
-  registry.Add<WinPanel>("WinPanel");
-  registry.Add<LoadingPanel>("LoadingPanel");
 }
 
 }  // namespace tg

@@ -22,34 +22,41 @@
 namespace tg {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
-  registry.Add<SpriteRenderer>("SpriteRenderer");
-  registry.Add<Text>("Text");
-  registry.Add<View>("View");
   registry.Add<Animator>("Animator");
-  registry.Add<SkeletonAnimation>("SkeletonAnimation");
-  registry.Add<BoneFollower>("BoneFollower");
+
   registry.Add<ParticleSystem>("ParticleSystem");
   registry.Add<Trail>("Trail");
-  registry.Add<BoxCollider>("BoxCollider");
+
   registry.Add<Body>("Body");
+  registry.Add<BoxCollider>("BoxCollider");
   registry.Add<PhysicsLayers>("PhysicsLayers");
-  registry.Add<HealthBar>("HealthBar");
-  registry.Add<EnergyBar>("EnergyBar");
-  registry.Add<FeedbackPlayer>("FeedbackPlayer");
+
+  registry.Add<SpriteRenderer>("SpriteRenderer");
+  registry.Add<View>("View");
+
+  registry.Add<BoneFollower>("BoneFollower");
+  registry.Add<SkeletonAnimation>("SkeletonAnimation");
+
+  registry.Add<Text>("Text");
+
+  registry.Add<Button>("Button");
   registry.Add<Canvas>("Canvas");
-  registry.Add<CanvasScaler>("CanvasScaler");
   registry.Add<CanvasGroup>("CanvasGroup");
+  registry.Add<CanvasScaler>("CanvasScaler");
   registry.Add<ClipRect>("ClipRect");
-  registry.Add<Image>("Image");
-  registry.Add<RowLayout>("RowLayout");
   registry.Add<ColumnLayout>("ColumnLayout");
   registry.Add<GridLayout>("GridLayout");
   registry.Add<IgnoreLayout>("IgnoreLayout");
-  registry.Add<PointerRelay>("PointerRelay");
-  registry.Add<Button>("Button");
-  registry.Add<Toggle>("Toggle");
+  registry.Add<Image>("Image");
   registry.Add<InputField>("InputField");
+  registry.Add<PointerRelay>("PointerRelay");
+  registry.Add<RowLayout>("RowLayout");
   registry.Add<ScrollView>("ScrollView");
+  registry.Add<Toggle>("Toggle");
+
+  registry.Add<EnergyBar>("EnergyBar");
+  registry.Add<FeedbackPlayer>("FeedbackPlayer");
+  registry.Add<HealthBar>("HealthBar");
 }
 
 }  // namespace tg

@@ -20,25 +20,34 @@
 namespace tg {
 
 void RegisterFrameworkComponents(ComponentRegistry& registry) {
-  registry.Add<AudioManager>("AudioManager");
-  registry.Add<Pool>("Pool");
-  registry.Add<PoolManager>("PoolManager");
-  registry.Add<UIManager>("UIManager");
   registry.Add<ButtonBase>("ButtonBase");
+  registry.Add<SoundManager>("SoundManager");
   registry.Add<Toast>("Toast");
   registry.Add<ToastManager>("ToastManager");
   registry.Add<TopMenu>("TopMenu");
-  registry.Add<SoundManager>("SoundManager");
+  registry.Add<UIManager>("UIManager");
+
+  registry.Add<Pool>("Pool");
+  registry.Add<PoolManager>("PoolManager");
+
+  registry.Add<AudioManager>("AudioManager");
+
   registry.Add<ColorGradient>("ColorGradient");
   registry.Add<SpineUtils>("SpineUtils");
+
   registry.Add<GameConfig>("GameConfig");
-  registry.Add<SDKManager>("SDKManager");
-  registry.Add<InitAds>("InitAds");
-  registry.Add<SDKDebugManager>("SDKDebugManager");
+
+  registry.Add<DebugConsole>("DebugConsole");
+
+  registry.Add<AdCard>("AdCard");
+
   registry.Add<TestBanner>("TestBanner");
   registry.Add<TestInsertAdPanel>("TestInsertAdPanel");
-  registry.Add<AdCard>("AdCard");
-  registry.Add<DebugConsole>("DebugConsole");
+
+  registry.Add<SDKDebugManager>("SDKDebugManager");
+
+  registry.Add<InitAds>("InitAds");
+  registry.Add<SDKManager>("SDKManager");
 }
 
 }  // namespace tg

@@ -6,6 +6,7 @@
 #include "home/board/merge_root.h"
 #include "home/board/slot_touch.h"
 #include "home/chest/time_package.h"
+#include "home/loading/loading_panel.h"
 #include "home/navigation/bottom_navigation_bar.h"
 #include "home/navigation/currency_bars.h"
 #include "home/navigation/red_points.h"
@@ -25,43 +26,49 @@
 namespace tg {
 
 void RegisterHomeComponents(ComponentRegistry& registry) {
+  registry.Add<BigAirDrop>("BigAirDrop");
+  registry.Add<BigAirDropPanel>("BigAirDropPanel");
+  registry.Add<SmallAirDrop>("SmallAirDrop");
+  registry.Add<SmallAirDropPanel>("SmallAirDropPanel");
+
   registry.Add<MergeManager>("MergeManager");
   registry.Add<MergeRoot>("MergeRoot");
   registry.Add<SlotTouch>("SlotTouch");
-  registry.Add<RewardPanel>("RewardPanel");
-  registry.Add<RewardItem>("RewardItem");
-  registry.Add<HomePanel>("HomePanel");
+
+  registry.Add<ChestCollector>("ChestCollector");
+  registry.Add<TimePackage>("TimePackage");
+
+  registry.Add<LoadingPanel>("LoadingPanel");
+
   registry.Add<BottomNavigationBar>("BottomNavigationBar");
+  registry.Add<CheckinRedPoint>("CheckinRedPoint");
   registry.Add<CoinRoot>("CoinRoot");
   registry.Add<DiamondRoot>("DiamondRoot");
   registry.Add<SpeedUpButton>("SpeedUpButton");
-  registry.Add<CheckinRedPoint>("CheckinRedPoint");
   registry.Add<StoreRedPoint>("StoreRedPoint");
   registry.Add<TurntableRedPoint>("TurntableRedPoint");
 
-  registry.Add<FirstStartGuider>("FirstStartGuider");
-  registry.Add<ShootButtonGuider>("ShootButtonGuider");
-  registry.Add<BombPropGuider>("BombPropGuider");
-  registry.Add<BuyButtonGuider>("BuyButtonGuider");
-  registry.Add<MergeGuider>("MergeGuider");
-  registry.Add<SecondStartGuider>("SecondStartGuider");
-  registry.Add<ShootStayGuider>("ShootStayGuider");
-
-  registry.Add<NewMergePanel>("NewMergePanel");
-  registry.Add<MergeLimitPanel>("MergeLimitPanel");
+  registry.Add<HeroInfoPanel>("HeroInfoPanel");
   registry.Add<LevelLimitPanel>("LevelLimitPanel");
   registry.Add<LowLevelPanel>("LowLevelPanel");
-  registry.Add<HeroInfoPanel>("HeroInfoPanel");
+  registry.Add<MergeLimitPanel>("MergeLimitPanel");
+  registry.Add<NewMergePanel>("NewMergePanel");
   registry.Add<SpeedUpPanel>("SpeedUpPanel");
-  registry.Add<UnlinePanel>("UnlinePanel");
   registry.Add<UISpecialLevelPanel>("UISpecialLevelPanel");
+  registry.Add<UnlinePanel>("UnlinePanel");
 
-  registry.Add<BigAirDrop>("BigAirDrop");
-  registry.Add<SmallAirDrop>("SmallAirDrop");
-  registry.Add<BigAirDropPanel>("BigAirDropPanel");
-  registry.Add<SmallAirDropPanel>("SmallAirDropPanel");
-  registry.Add<TimePackage>("TimePackage");
-  registry.Add<ChestCollector>("ChestCollector");
+  registry.Add<HomePanel>("HomePanel");
+
+  registry.Add<RewardItem>("RewardItem");
+  registry.Add<RewardPanel>("RewardPanel");
+
+  registry.Add<BombPropGuider>("BombPropGuider");
+  registry.Add<BuyButtonGuider>("BuyButtonGuider");
+  registry.Add<FirstStartGuider>("FirstStartGuider");
+  registry.Add<MergeGuider>("MergeGuider");
+  registry.Add<SecondStartGuider>("SecondStartGuider");
+  registry.Add<ShootButtonGuider>("ShootButtonGuider");
+  registry.Add<ShootStayGuider>("ShootStayGuider");
 }
 
 }  // namespace tg

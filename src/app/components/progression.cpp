@@ -27,31 +27,38 @@ namespace tg {
 
 void RegisterProgressionComponents(ComponentRegistry& registry) {
   registry.Add<CheckinPanel>("CheckinPanel");
-  registry.Add<CheckinSignRoot>("CheckinSignRoot");
   registry.Add<CheckinSignDailyRoot>("CheckinSignDailyRoot");
-  registry.Add<CheckinSignRewardRoot>("CheckinSignRewardRoot");
   registry.Add<CheckinSignRewardItem>("CheckinSignRewardItem");
+  registry.Add<CheckinSignRewardRoot>("CheckinSignRewardRoot");
+  registry.Add<CheckinSignRoot>("CheckinSignRoot");
   registry.Add<CheckinTaskRoot>("CheckinTaskRoot");
   registry.Add<TaskItem>("TaskItem");
-  registry.Add<SettingsPanel>("SettingsPanel");
-  registry.Add<TmpClickText>("TmpClickText");
-  registry.Add<AndroidPraisePanel>("AndroidPraisePanel");
-  registry.Add<FeedBackPanel>("FeedBackPanel");
+
   registry.Add<GMPanel>("GMPanel");
-  registry.Add<TalentPanel>("TalentPanel");
-  registry.Add<TalentLevelRoot>("TalentLevelRoot");
-  registry.Add<TalentItem>("TalentItem");
-  registry.Add<TalentBubble>("TalentBubble");
-  registry.Add<TalentScrollRect>("TalentScrollRect");
-  registry.Add<UIPassesPanel>("UIPassesPanel");
+
   registry.Add<PassesGrowItem>("PassesGrowItem");
   registry.Add<PassesGrowItemController>("PassesGrowItemController");
   registry.Add<PassesSeasonItem>("PassesSeasonItem");
   registry.Add<PassesSeasonItemController>("PassesSeasonItemController");
+  registry.Add<UIPassesPanel>("UIPassesPanel");
+
+  registry.Add<AndroidPraisePanel>("AndroidPraisePanel");
+  registry.Add<FeedBackPanel>("FeedBackPanel");
+  registry.Add<SettingsPanel>("SettingsPanel");
+  registry.Add<TmpClickText>("TmpClickText");
+
   registry.Add<ShopPanel>("ShopPanel");
   registry.Add<ShopPropItem>("ShopPropItem");
   registry.Add<ShopRoleItem>("ShopRoleItem");
+
   registry.Add<StorePanel>("StorePanel");
+
+  registry.Add<TalentBubble>("TalentBubble");
+  registry.Add<TalentItem>("TalentItem");
+  registry.Add<TalentLevelRoot>("TalentLevelRoot");
+  registry.Add<TalentPanel>("TalentPanel");
+  registry.Add<TalentScrollRect>("TalentScrollRect");
+
   registry.Add<TurntablePanel>("TurntablePanel");
 }
 

@@ -15,30 +15,31 @@
 namespace tg {
 
 void RegisterUnitComponents(ComponentRegistry& registry) {
-  registry.Add<Hero>("Hero");
-  registry.Add<AoeHero>("AoeHero");
-  registry.Add<PlaneHero>("PlaneHero");
-  registry.Add<PlaneHeroEx>("PlaneHeroEx");
-  registry.Add<TVHero>("TVHero");
-  registry.Add<TVHeroEx>("TVHeroEx");
-  registry.Add<Plane>("Plane");
-  registry.Add<Clock>("Clock");
-  registry.Add<Monster>("Monster");
-  registry.Add<BombMonster>("BombMonster");
-  registry.Add<RewardMonster>("RewardMonster");
-  registry.Add<GuardBar>("GuardBar");
-  registry.Add<Bullet>("Bullet");
-  registry.Add<AoeBomb>("AoeBomb");
-  registry.Add<AoeBombEx>("AoeBombEx");
-  registry.Add<PathBullet>("PathBullet");
-  registry.Add<ParticleAutoRecycle>("ParticleAutoRecycle");
+  registry.Add<BuyEffect>("BuyEffect");
   registry.Add<DamageNumber>("DamageNumber");
   registry.Add<FlyTextItem>("FlyTextItem");
   registry.Add<GameFlyItem>("GameFlyItem");
-  registry.Add<UIFlyItem>("UIFlyItem");
   registry.Add<GameFlyPackage>("GameFlyPackage");
   registry.Add<MergeEffect>("MergeEffect");
-  registry.Add<BuyEffect>("BuyEffect");
+  registry.Add<ParticleAutoRecycle>("ParticleAutoRecycle");
+  registry.Add<UIFlyItem>("UIFlyItem");
+
+  registry.Add<AoeBomb>("AoeBomb");
+  registry.Add<AoeBombEx>("AoeBombEx");
+  registry.Add<AoeHero>("AoeHero");
+  registry.Add<BombMonster>("BombMonster");
+  registry.Add<Bullet>("Bullet");
+  registry.Add<Clock>("Clock");
+  registry.Add<GuardBar>("GuardBar");
+  registry.Add<Hero>("Hero");
+  registry.Add<Monster>("Monster");
+  registry.Add<PathBullet>("PathBullet");
+  registry.Add<Plane>("Plane");
+  registry.Add<PlaneHero>("PlaneHero");
+  registry.Add<PlaneHeroEx>("PlaneHeroEx");
+  registry.Add<RewardMonster>("RewardMonster");
+  registry.Add<TVHero>("TVHero");
+  registry.Add<TVHeroEx>("TVHeroEx");
 }
 
 }  // namespace tg

@@ -6,8 +6,8 @@
 
 #include "battle/director/level_plan.h"
 #include "core/values/number_utils.h"
-#include "engine/base/parsing.h"
 #include "data/sheets/level_config.h"
+#include "engine/base/parsing.h"
 
 namespace tg {
 namespace {

@@ -1,9 +1,9 @@
 #include "battle/director/level_plan.h"
 
 #include "core/values/number_utils.h"
-#include "engine/base/parsing.h"
 #include "data/game_constant.h"
 #include "data/sheets/level_config.h"
+#include "engine/base/parsing.h"
 #include "engine/run/random.h"
 
 namespace tg {

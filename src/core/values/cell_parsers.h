@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/values/cell_types.h"
-#include "engine/base/parsing.h"
 #include "engine/base/named_enum.h"
+#include "engine/base/parsing.h"
 
 namespace tg {
 

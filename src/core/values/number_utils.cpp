@@ -5,8 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/base/parsing.h"
 #include "core/values/saturate.h"
+#include "engine/base/parsing.h"
 #include "engine/run/log.h"
 
 namespace tg {

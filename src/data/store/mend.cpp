@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/values/number_utils.h"
-#include "engine/base/parsing.h"
 #include "core/values/saturate.h"
 #include "data/game_constant.h"
 #include "data/store/comma_list.h"
 #include "data/store/keys.h"
 #include "data/talent_level_data.h"
+#include "engine/base/parsing.h"
 #include "engine/prefs/prefs.h"
 #include "engine/run/log.h"
 

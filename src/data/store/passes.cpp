@@ -1,10 +1,10 @@
-#include "engine/base/parsing.h"
 #include "core/values/saturate.h"
 #include "data/config/run_options.h"
 #include "data/global_excel_data.h"
 #include "data/local_data.h"
 #include "data/season_row.h"
 #include "data/store/keys.h"
+#include "engine/base/parsing.h"
 #include "engine/prefs/prefs.h"
 #include "engine/run/run_local.h"
 

@@ -1,6 +1,5 @@
 #include "engine/text/text_layout.h"
 
-
 #include <algorithm>
 #include <limits>
 

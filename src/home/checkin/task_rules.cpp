@@ -1,8 +1,7 @@
 #include "home/checkin/task_rules.h"
 
-
-#include "data/sheets/task_config.h"
 #include "core/values/saturate.h"
+#include "data/sheets/task_config.h"
 
 namespace tg {
 

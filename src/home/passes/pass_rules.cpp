@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/base/parsing.h"
 #include "data/local_data.h"
+#include "engine/base/parsing.h"
 
 namespace tg {
 

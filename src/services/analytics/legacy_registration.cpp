@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "engine/base/parsing.h"
 #include "core/values/saturate.h"
+#include "engine/base/parsing.h"
 
 namespace tg {
 namespace {

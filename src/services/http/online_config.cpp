@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/parsing.h"
 #include "data/config/current_bundle_version.h"
+#include "engine/base/parsing.h"
 #include "engine/run/log.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_controller.h"

@@ -1,6 +1,7 @@
 #include "core/panels/ui_manager.h"
 
 #include "archives.h"
+#include "common/temp_folder.h"
 #include "core/panels/top_menu.h"
 #include "core/resources/resource_loader_config.h"
 #include "engine/base/yaml.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/canvas.h"
 #include "support/gestures.h"
 #include "support/run_test.h"
-#include "common/temp_folder.h"
 
 namespace tg {
 

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "common/temp_folder.h"
 #include "core/resources/lookup_tables.h"
 #include "core/resources/resource_loader.h"
 #include "core/resources/resource_loader_config.h"
@@ -10,7 +11,6 @@
 #include "engine/base/files.h"
 #include "engine/base/yaml.h"
 #include "support/run_test.h"
-#include "common/temp_folder.h"
 #include "support/thrown.h"
 
 namespace tg::ResourceFramework {

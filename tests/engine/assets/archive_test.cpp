@@ -1,12 +1,12 @@
 #include "engine/assets/archive.h"
 
+#include "common/temp_folder.h"
 #include "engine/assets/builtin.h"
 #include "engine/assets/packed_asset.h"
 #include "engine/assets/zip_file.h"
 #include "engine/base/files.h"
 #include "engine/base/yaml.h"
 #include "support/run_test.h"
-#include "common/temp_folder.h"
 #include "support/thrown.h"
 
 namespace tg {

@@ -5,9 +5,9 @@
 #include <csignal>
 #include <fstream>
 
+#include "common/temp_folder.h"
 #include "engine/prefs/save_folder.h"
 #include "support/run_test.h"
-#include "common/temp_folder.h"
 #include "support/thrown.h"
 
 namespace tg {

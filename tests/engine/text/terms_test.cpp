@@ -1,8 +1,8 @@
 #include "engine/text/terms.h"
 
+#include "common/temp_folder.h"
 #include "support/content.h"
 #include "support/run_test.h"
-#include "common/temp_folder.h"
 
 namespace tg {
 namespace {

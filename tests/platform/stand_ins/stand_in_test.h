@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/components.h"
+#include "common/temp_folder.h"
 #include "core/panels/toast.h"
 #include "core/resources/resource_loader_config.h"
 #include "data/config/game_config.h"
@@ -16,7 +17,6 @@
 #include "support/content.h"
 #include "support/gestures.h"
 #include "support/run_test.h"
-#include "common/temp_folder.h"
 
 namespace tg {
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "bitmap.h"
+#include "common/temp_folder.h"
 #include "core/resources/resource_loader.h"
 #include "core/resources/resource_loader_config.h"
 #include "engine/assets/builtin.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/registry.h"
 #include "engine/skeletons/skeleton_animation.h"
 #include "sources.h"
-#include "common/temp_folder.h"
 
 namespace tg {
 namespace {

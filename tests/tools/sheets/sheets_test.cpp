@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "common/temp_folder.h"
 #include "data/sheets/sample.h"
 #include "excel_code_creater.h"
-#include "common/temp_folder.h"
 #include "support/thrown.h"
 #include "table_assets.h"
 
