@@ -9,13 +9,13 @@
 #include "data/season_row.h"
 #include "data/tables/table_file.h"
 #include "engine/assets/builtin.h"
-#include "engine/base/parsing.h"
 #include "home/checkin/sign_milestones.h"
 #include "home/checkin/sign_page.h"
 #include "home/passes/pass_rules.h"
 #include "home/rewards/reward_controller.h"
 #include "home/talents/talent_rules.h"
 #include "home/wheel/wheel_rules.h"
+#include "battle/director/level_faults.h"
 
 namespace tg {
 namespace {
@@ -50,51 +50,18 @@ class RowCheck {
     Parses(RewardType{type} == RewardType::金币 ? NumberUtils::ShowStringToBigInteger : NumberUtils::LocalBigNumParse,
            count);
   }
-  void Monsters(std::string_view names) const {
-    if (names.empty()) return;
-    for (const std::string_view name : Split(names, ';'))
-      Exists(GlobalExcelData::GetMonsterConfig(name), "monster", name);
-  }
 
  private:
   const ReferenceCheck& check;
   std::string where;
 };
 
-void CheckWave(const RowCheck& check, std::string_view monsters, std::string_view points, std::string_view counts,
-               std::string_view startTimes, std::string_view intervals) {
-  if (monsters.empty()) return;
-  check.Monsters(monsters);
-  for (const std::string_view list : {points, counts, startTimes, intervals}) {
-    check.Expect(Split(list, ';').size() == Split(monsters, ';').size(),
-                 fmt::format("'{}' does not have one entry for each of '{}'", list, monsters));
-  }
-  const auto number = [](std::string_view text) { return ParseNumber<float>(text).has_value(); };
-  for (const std::string_view point : Split(points, ';')) {
-    const auto parts = Split(point, ',');
-    check.Expect(parts.size() == 3 && number(parts[0]) && (parts[1] == "?" || number(parts[1])) && number(parts[2]),
-                 fmt::format("'{}' is no spawn point", point));
-  }
-  check.Expect(
-      std::ranges::all_of(Split(counts, ';'), [](auto count) { return ParseNumber<int>(count).has_value(); }) &&
-          std::ranges::all_of(Split(startTimes, ';'), number) && std::ranges::all_of(Split(intervals, ';'), number),
-      fmt::format("the counts and times of '{}' are not all numbers", monsters));
-}
-
 void CheckRow(const RowCheck& check, const LevelConfigExcelItem& row) {
-  check.Amounts({row.HpBase, row.CoinBase});
   for (const char* sprite : {"map", "guardBar"}) {
     check.Exists(ResourceLoader::LoadMapSprite(row.MapName, sprite), "map sprite", row.MapName + "/" + sprite);
   }
-  check.Monsters(row.HangMonster);
-  check.Expect(!row.Phase1Monster.empty() && (row.Phase3Monster.empty() || !row.Phase2Monster.empty()),
-               "the waves must be filled from the first on");
-  CheckWave(check, row.Phase1Monster, row.Phase1XYZPoint, row.Phase1MonsterCount, row.Phase1StartTime,
-            row.Phase1CDTime);
-  CheckWave(check, row.Phase2Monster, row.Phase2XYZPoint, row.Phase2MonsterCount, row.Phase2StartTime,
-            row.Phase2CDTime);
-  CheckWave(check, row.Phase3Monster, row.Phase3XYZPoint, row.Phase3MonsterCount, row.Phase3StartTime,
-            row.Phase3CDTime);
+  const auto isMonster = [](const std::string& name) { return GlobalExcelData::GetMonsterConfig(name) != nullptr; };
+  for (const auto& [column, fault] : FindLevelFaults(row, isMonster)) check.Expect(false, column + ": " + fault);
 }
 
 void CheckRow(const RowCheck& check, const MonsterConfigExcelItem& row) {
