@@ -5,8 +5,11 @@
 
 namespace tg {
 
-// Energy, bomb and heal.
-TG_ENUM(TipBubbleType, 能量, 炸弹, 治疗);
+TG_ENUM(TipBubbleType,
+        能量,  // Energy.
+        炸弹,  // Bomb.
+        治疗   // Heal.
+);
 
 // The three thought bubbles over the hero, of which one shows at a time. The template is Items/TipBubble.
 class TipBubble final : public Component {

@@ -40,6 +40,7 @@ class Bundle final : public ABundle {
   void RequireOpen(const char* operation) override;
 };
 
+// An archive that opens over several frames, and which the bundle manager polls until then.
 class ABundleAsync : public ABundle {
  public:
   virtual bool Poll() = 0;  // Whether it has opened or been given up.

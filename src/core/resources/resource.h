@@ -56,6 +56,7 @@ class Resource final : public AResource {
   void LoadAsset() override;
 };
 
+// A resource that loads over several frames, and which the resource manager polls until then.
 class AResourceAsync : public AResource {
  public:
   virtual bool Poll() = 0;  // Whether the load has ended.

@@ -6,6 +6,7 @@
 
 namespace tg {
 
+// Colours as the sheets spell them. Templates use Color::Parse, which is stricter and knows alpha.
 class ColorUtils {
  public:
   // The opaque colour of the first six hexadecimal digits, after an optional "#". Throws a std::invalid_argument when

@@ -4,6 +4,7 @@
 
 namespace tg {
 
+// The rolls and speeds that all fighters share.
 class GameUtils {
  public:
   // The bounds of the random spread of every hit.

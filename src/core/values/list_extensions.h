@@ -6,6 +6,7 @@
 
 namespace tg {
 
+// What the standard library lacks for lists, on the run's own randomness.
 class ListExtensions {
  public:
   // Moves the elements into a new list in random order, and leaves the given one empty.

@@ -11,6 +11,7 @@
 // everything else is its bytes. The code and the files come from one build, so the form needs no version.
 namespace tg {
 
+// Takes the fields of a row in order, and appends each in its stored form.
 class TableWriter {
  public:
   template <class... Fields>

@@ -68,11 +68,13 @@ class LineLayout : public LayoutGroup {
   const int axis;
 };
 
+// A line from left to right.
 class RowLayout final : public LineLayout {
  public:
   RowLayout() : LineLayout(0) {}
 };
 
+// A line from top to bottom.
 class ColumnLayout final : public LineLayout {
  public:
   ColumnLayout() : LineLayout(1) {}
@@ -90,6 +92,7 @@ class GridLayout final : public LayoutGroup {
   void Place() override;
 };
 
+// Keeps its object out of its parent's layout.
 class IgnoreLayout final : public Component {};
 
 // Lays out every group on and below the object at once, for code that needs the result in this frame.

@@ -39,8 +39,10 @@ class UnitBar : public Drawable {
   double shownUntil = 0, lostAt = 0, bumpedAt = -1;
 };
 
+// A fighter's health. It is a class of its own so that a hero's two bars can be told apart.
 class HealthBar final : public UnitBar {};
 
+// The hero's energy. While it glows, its colour pulses towards gold.
 class EnergyBar final : public UnitBar {
  public:
   void SetGlow(bool on) { glowing = on; }

@@ -30,10 +30,12 @@ class AirDropBase : public PointerHandler {
   bool isClicked = false;
 };
 
+// Opens a BigAirDropPanel.
 class BigAirDrop final : public AirDropBase {
   void OpenPanel() override;
 };
 
+// Opens a SmallAirDropPanel.
 class SmallAirDrop final : public AirDropBase {
   void OpenPanel() override;
 };

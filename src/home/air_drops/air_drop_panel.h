@@ -27,10 +27,12 @@ class AirDropPanel : public PanelBase {
   std::vector<RewardData> formatRewardDatas;
 };
 
+// Fills itself from CrateContents::Big, by the room on the board when it opens.
 class BigAirDropPanel final : public AirDropPanel {
   void SetRewardCount() override;
 };
 
+// The same from CrateContents::Small.
 class SmallAirDropPanel final : public AirDropPanel {
   void SetRewardCount() override;
 };

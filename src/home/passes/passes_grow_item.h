@@ -21,6 +21,7 @@ class PassesGrowItem final : public RecyclingList::BaseCell<PassesGrowConfigExce
   PassesGrowConfigExcelItem data;
 };
 
+// The recycling list of those rows, under a name that a template can use.
 class PassesGrowItemController final : public RecyclingList::BaseController<PassesGrowConfigExcelItem> {};
 
 }  // namespace tg

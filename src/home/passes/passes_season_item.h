@@ -22,6 +22,7 @@ class PassesSeasonItem final : public RecyclingList::BaseCell<PassesSeasonConfig
   PassesSeasonConfigExcelItem data;
 };
 
+// The recycling list of those rows, under a name that a template can use.
 class PassesSeasonItemController final : public RecyclingList::BaseController<PassesSeasonConfigExcelItem> {};
 
 }  // namespace tg

@@ -19,6 +19,7 @@ class BattleGuider : public Guider {
   void OnDisable() override;
 };
 
+// Shows a hand that holds the shoot button, until the player does the same.
 class ShootButtonGuider final : public BattleGuider {
  public:
   void Bind(Binder& bind) override;
@@ -33,6 +34,7 @@ class ShootButtonGuider final : public BattleGuider {
   PressingHand hand;
 };
 
+// Points at the bomb's button until one has been thrown.
 class BombPropGuider final : public BattleGuider {
   void OnFirstFrame() override;
   bool Done() const override;

@@ -23,11 +23,13 @@ class FirstStartGuider final : public ClickGuider {
   void GuideOver() override;
 };
 
+// Points at the start button once more, for the second level.
 class SecondStartGuider final : public ClickGuider {
   void OnFirstFrame() override;
   void GuideOver() override;
 };
 
+// Points at the buy button, for the twin that the next guide merges.
 class BuyButtonGuider final : public ClickGuider {
   void OnFirstFrame() override;
   void GuideOver() override;

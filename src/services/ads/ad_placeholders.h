@@ -14,6 +14,7 @@ class TestBanner final : public Component {
   void Hide() { Self().SetActive(false); }
 };
 
+// A panel to stand where an interstitial would. The game never opens it.
 class TestInsertAdPanel final : public PanelBase {};
 
 }  // namespace tg

@@ -19,8 +19,10 @@ class ParloPlatformBase {
   ParloPlatformBase() = default;
 };
 
+// There is no SDK behind it, so an iPhone reports nothing.
 class ParloIOSPlatform final : public ParloPlatformBase {};
 
+// Passes each call by name to the plug class on the native side.
 class ParloAndroidPlatform final : public ParloPlatformBase {
  public:
   std::string GetOnlineParamsByKey(const std::string& key) override;

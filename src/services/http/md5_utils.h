@@ -5,6 +5,7 @@
 
 namespace tg {
 
+// The digest that signs requests.
 class MD5Utils {
  public:
   // Thirty-two lower-case hexadecimal digits. It is what the event server checks, and good for nothing else.

@@ -5,6 +5,7 @@
 // The outside services that only listen.
 namespace tg {
 
+// A second receiver of events, beside the publisher.
 class MobileAnalyticsSdk {
  public:
   virtual ~MobileAnalyticsSdk() = default;
@@ -12,6 +13,7 @@ class MobileAnalyticsSdk {
   virtual void LogEvent(const std::string& /*name*/, const Params&) {}
 };
 
+// Collects uncaught exceptions by itself, once it has been switched on.
 class CrashReporterSdk {
  public:
   virtual ~CrashReporterSdk() = default;
