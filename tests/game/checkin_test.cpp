@@ -1,12 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "data/global_excel_data.h"
 #include "data/local_data.h"
 #include "engine/text/terms.h"
+#include "game_test.h"
 #include "home/checkin/sign_rules.h"
-#include "playtest/script.h"
-#include "playtest/sight.h"
-#include "support/content.h"
 #include "support/tables.h"
 
 namespace tg {
@@ -14,24 +10,20 @@ namespace {
 
 constexpr double kDay = 24 * 3600;
 
-Settings RunningSeason() { return {.seasonStart = std::chrono::year(2025) / 3 / 1}; }
-
-class Checkin : public testing::Test {
+class Checkin : public GameTest {
  protected:
-  Checkin() { Play("set GameLevel 6\nset MergeLevel 6\nset DiamondCount 0\nset LastSignDays 0"); }
+  Checkin() : GameTest(RunningSeason()) {
+    Play("set GameLevel 6\nset MergeLevel 6\nset DiamondCount 0\nset LastSignDays 0");
+  }
 
-  void Play(const std::string& script) { PlayScript(player, script); }
-  static bool Shows(std::string_view path) { return !FindVisible(path).empty(); }
   // With no offline earnings in the way.
-  void StartGame() { Play("set LastOnLineTime \"9999999999\"\nuntil-gone LoadingPanel\nwait 1"); }
+  void StartGame() { Play(kNeverAway + "until-gone LoadingPanel\nwait 1"); }
 
   static int DiamondsOf(int rowId) {
     int diamonds = 0;
     for (const RewardData& reward : SignRewards(rowId)) diamonds += reward.type == RewardType::钻石 ? reward.count : 0;
     return diamonds;
   }
-
-  Player player{WithContent(), RunningSeason()};
 };
 
 TEST_F(Checkin, AWholeCyclePaysEachDayAndMilestoneOnceAndStartsOver) {

@@ -1,15 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <fstream>
 
 #include "common/temp_folder.h"
 #include "data/global_excel_data.h"
 #include "data/local_data.h"
+#include "game_test.h"
 #include "home/checkin/sign_rules.h"
 #include "home/wheel/wheel_rules.h"
-#include "playtest/script.h"
-#include "playtest/sight.h"
-#include "support/content.h"
+#include "support/journal_reader.h"
 #include "support/tables.h"
 
 namespace tg {
@@ -20,10 +16,9 @@ class Claims : public testing::Test {
  protected:
   void Begin(const std::string& saved = "") {
     player.reset();
-    player.emplace(WithContent({.dataDir = folder.emplace().path}),
-                   Settings{.seasonStart = std::chrono::year(2025) / 3 / 1});
+    player.emplace(WithContent({.dataDir = folder.emplace().path}), RunningSeason());
     Play("set GameLevel 9\nset MergeLevel 6\nset IsPraised 1\nset DiamondCount 0\nset TaskType1Count 10");
-    Play("set LastSignDate \"2025-3-9\"\n" + saved);
+    Play(kSignedToday + saved);
     Start();
   }
 
@@ -39,21 +34,20 @@ class Claims : public testing::Test {
     UseTable<TaskConfigExcelData>({{{}, 3, 141, 1, 10, 5, 30, 100}});
     UseTable<PassesGrowConfigExcelData>({{{}, 1, 5, "40", 5, "41"}});
     UseTable<PassesSeasonConfigExcelData>({{{}, 1, 5, "50", 5, "51", 100}});
-    Play("set LastOnLineTime \"9999999999\"\nuntil-gone LoadingPanel\nwait 1");
+    Play(kNeverAway + "until-gone LoadingPanel\nwait 1");
   }
 
   void Play(const std::string& script) { PlayScript(*player, script); }
 
   // Plays the script, and expects each event to reach the publisher once. An event is named by texts that it holds.
   void ExpectReports(const std::string& script, const std::vector<std::vector<std::string>>& events) {
-    const std::string path = folder->path + "/analytics.jsonl";
-    const auto before = std::filesystem::file_size(path);
+    JournalReader journal(folder->path);
+    journal.Take();
     Play(script);
+    const std::vector<std::string> sent = journal.Take();
     for (const std::vector<std::string>& texts : events) {
-      std::ifstream journal(path);
-      journal.seekg(static_cast<std::streamoff>(before));
       int found = 0;
-      for (std::string line; std::getline(journal, line);) {
+      for (const std::string& line : sent) {
         const auto has = [&](const std::string& text) { return line.find('"' + text + '"') != line.npos; };
         found += has("publisher") && std::ranges::all_of(texts, has);
       }

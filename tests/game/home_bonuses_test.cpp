@@ -1,33 +1,24 @@
-#include <gtest/gtest.h>
-
 #include <set>
 
 #include "core/events/event_center.h"
-#include "core/values/time_utils.h"
 #include "engine/prefs/prefs.h"
+#include "game_test.h"
 #include "home/air_drops/air_drop.h"
 #include "home/board/merge_manager.h"
 #include "home/chest/chest_stock.h"
-#include "playtest/script.h"
-#include "playtest/sight.h"
-#include "support/content.h"
 
 namespace tg {
 namespace {
 
 // The crates and the chest, on a home page with no popup due.
-class HomeBonuses : public testing::Test {
+class HomeBonuses : public GameTest {
  protected:
   HomeBonuses() {
-    Prefs::SetString("LastSignDate", TimeUtils::GetDateToday());
-    Play(R"(set GameLevel 6
+    StartAtHome(R"(set GameLevel 6
 set MergeLevel 6
-set LastOnLineTime "9999999999"
-set SlotItemLevels "6,0,0,0,0,0,0,0,0,0,0,0"
-until-gone LoadingPanel)");
+set SlotItemLevels "6,0,0,0,0,0,0,0,0,0,0,0")");
   }
 
-  void Play(const std::string& script) { PlayScript(player, script); }
   // Which kind comes when is a matter of chance.
   std::string AwaitCrate() {
     const auto floating = [] {
@@ -38,8 +29,6 @@ until-gone LoadingPanel)");
     player.Wait(1.5);
     return floating() ? floating()->Self().name : "no crate";
   }
-
-  Player player{WithContent()};
 };
 
 TEST_F(HomeBonuses, AChestThatArrivesWithoutTheWidgetStillCounts) {

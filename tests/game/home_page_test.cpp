@@ -1,11 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "battle/director/game_manager.h"
 #include "core/panels/ui_manager.h"
 #include "core/values/number_utils.h"
 #include "data/local_data.h"
 #include "engine/run/time.h"
 #include "engine/ui/image.h"
+#include "game_test.h"
 #include "home/board/merge_manager.h"
 #include "home/board/merge_root.h"
 #include "home/board/slot_touch.h"
@@ -14,31 +13,24 @@
 #include "home/page/home_panel.h"
 #include "home/rewards/reward_offers.h"
 #include "home/rewards/reward_panel.h"
-#include "playtest/script.h"
-#include "support/content.h"
 
 namespace tg {
 namespace {
 
 // The home page of a player past the tutorial, with no popup due.
-class HomePage : public testing::Test {
+class HomePage : public GameTest {
  protected:
   HomePage() {
-    PlayScript(player, R"(set GameLevel 6
+    StartAtHome(R"(set GameLevel 6
 set MergeLevel 6
-set LastSignDate "2025-3-9"
-set LastOnLineTime "9999999999"
 set DiamondCount 0
-set SlotItemLevels "2,2,0,0,0,0,0,0,0,0,0,0"
-until-gone LoadingPanel)");
+set SlotItemLevels "2,2,0,0,0,0,0,0,0,0,0,0")");
   }
 
   static MergeRoot& Board() { return *MergeManager::Instance().mergeRoot; }
   static Object& Slot(int index) { return Board().mergeSlots[index]->Self(); }
   static HomePanel* Page() { return UIManager::Instance().GetShowingPanel<HomePanel>(); }
   static std::vector<RewardData> Diamonds(int count) { return {{RewardType::钻石, count}}; }
-
-  Player player{WithContent()};
 };
 
 TEST_F(HomePage, ADragThatIsCutShortKeepsEveryUnit) {
@@ -91,10 +83,10 @@ TEST_F(HomePage, EachClaimableListIsGrantedOnceWhenPopupsPileUp) {
   OfferForVideo(Diamonds(10), "61", "test");
   ShowRewards(Diamonds(100));
   ShowRewards(Diamonds(1000));
-  PlayScript(player, "wait 1\nrestart\nuntil-gone LoadingPanel\nexpect-saved DiamondCount 1101");
+  Play("wait 1\nrestart\nuntil-gone LoadingPanel\nexpect-saved DiamondCount 1101");
   ShowRewards(Diamonds(10000));
   OfferForVideo(Diamonds(10), "61", "test");
-  PlayScript(player, "wait 1\nrestart\nuntil-gone LoadingPanel\nexpect-saved DiamondCount 11101");
+  Play("wait 1\nrestart\nuntil-gone LoadingPanel\nexpect-saved DiamondCount 11101");
 }
 
 TEST_F(HomePage, AVideoMultipliesAClaimableListInsteadOfAddingToIt) {
@@ -102,12 +94,12 @@ TEST_F(HomePage, AVideoMultipliesAClaimableListInsteadOfAddingToIt) {
     OpenRewardPanel({Diamonds(count), "", RewardButtonType::领取加广告领取, 3, "test"});
   };
   offer(1);
-  PlayScript(player, R"(expect RewardPanel/VideoButton Claim x3
+  Play(R"(expect RewardPanel/VideoButton Claim x3
 tap RewardPanel/ReceiveButton
 expect-saved DiamondCount 1
 wait 3)");
   offer(10);
-  PlayScript(player, R"(tap RewardPanel/VideoButton
+  Play(R"(tap RewardPanel/VideoButton
 until-gone RewardPanel
 expect-saved DiamondCount 31
 expect-saved LostRewardDatas ""
@@ -115,12 +107,12 @@ wait 3)");
 
   // Another list takes its place during the video, which then pays only the rest and leaves the newcomer alone.
   offer(100);
-  PlayScript(player, "tap RewardPanel/VideoButton\nuntil AdCard 1");
+  Play("tap RewardPanel/VideoButton\nuntil AdCard 1");
   offer(1000);
-  PlayScript(player, "until-gone AdCard\nwait 3\nexpect-saved DiamondCount 331");
+  Play("until-gone AdCard\nwait 3\nexpect-saved DiamondCount 331");
 
   // Killed during the video: the list is owed, the multiple is not.
-  PlayScript(player, R"(tap RewardPanel/VideoButton
+  Play(R"(tap RewardPanel/VideoButton
 until AdCard 1
 restart
 until-gone LoadingPanel
@@ -131,11 +123,11 @@ TEST_F(HomePage, TheSpeedUpOfferAddsToARunningSpeedUp) {
   LocalData::SetSpeedUpTime(100);
   UIManager::Instance().OpenPanel<SpeedUpPanel>();
   const std::string doubled = NumberUtils::BigIntegerToShowString(MergeManager::Instance().GetTotalCoinProfit() * 2);
-  PlayScript(player, "expect SpeedUpPanel/TargetProfitText " + doubled + "/s");
-  PlayScript(player, "wait 3\ntap SpeedUpPanel/VideoButton\nuntil AdCard 1");
+  Play("expect SpeedUpPanel/TargetProfitText " + doubled + "/s");
+  Play("wait 3\ntap SpeedUpPanel/VideoButton\nuntil AdCard 1");
   const int left = LocalData::SpeedUpTime();
   EXPECT_LE(left, 100);
-  PlayScript(player, "until-gone SpeedUpPanel");
+  Play("until-gone SpeedUpPanel");
   EXPECT_NEAR(LocalData::SpeedUpTime(), left + 200, 1);
 }
 
@@ -143,7 +135,7 @@ TEST_F(HomePage, APriceThatIsNoLongerCoveredBuysNothingAndOffersCoins) {
   LocalData::SetCoinCount(1000000);
   Time::SetScale(0);  // No income meanwhile.
   LocalData::SetCoinCount(0);
-  PlayScript(player, R"(tap MergeRoot/BuyButton
+  Play(R"(tap MergeRoot/BuyButton
 expect RewardPanel/TitleText Need Coins?
 tap RewardPanel/CloseButton
 expect-saved SlotItemLevels "2,2,0,0,0,0,0,0,0,0,0,0"
@@ -158,7 +150,7 @@ Routine ShowOneAfterAnother(std::vector<RewardData> rewards) {
 
 TEST_F(HomePage, APopupOpenedFromTheCloseOfAnotherIsShown) {
   Launch(WholeRun(), ShowOneAfterAnother(Diamonds(1)));
-  PlayScript(player, R"(tap RewardPanel/ReceiveButton
+  Play(R"(tap RewardPanel/ReceiveButton
 wait 1
 expect-saved DiamondCount 1
 tap RewardPanel/ReceiveButton
@@ -172,7 +164,7 @@ TEST_F(HomePage, LeavingALevelWhileThePageStillSlidesOutComesHome) {
   GameManager::Instance().GoToHome();
   player.Wait(1);
   ASSERT_TRUE(Page());
-  PlayScript(player, "drag MergeSlotRoot/Slot0 MergeSlotRoot/Slot1\nexpect MergeItemLevelTextRoot/Slot1 3");
+  Play("drag MergeSlotRoot/Slot0 MergeSlotRoot/Slot1\nexpect MergeItemLevelTextRoot/Slot1 3");
 }
 
 TEST_F(HomePage, TheBarOpensNothingWhileAwayAndNoLockedTabAsItReturns) {

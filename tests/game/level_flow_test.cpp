@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-
 #include "battle/controls/prop.h"
 #include "battle/director/game_manager.h"
 #include "battle/effects/effect_factory.h"
@@ -25,6 +23,7 @@
 #include "playtest/player.h"
 #include "playtest/script.h"
 #include "playtest/sight.h"
+#include "support/journal_reader.h"
 
 namespace tg {
 namespace {
@@ -139,13 +138,12 @@ TEST_F(LevelFlow, TheWinPanelGrantsOneBonusHoweverItIsTapped) {
 }
 
 TEST_F(LevelFlow, ReportsEachWaveAndWhetherTheLevelWasWonBefore) {
-  std::ifstream journal(tg::Run::Current().Setup().dataDir + "/analytics.jsonl");
+  JournalReader journal(tg::Run::Current().Setup().dataDir);
   for (const char* passType : {"一次通过", "多次通过"}) {
     Director().StartGame();
     ASSERT_TRUE(Win());
     std::vector<std::string> sent;
-    journal.clear();
-    for (std::string line; std::getline(journal, line);) {
+    for (const std::string& line : journal.Take()) {
       if (line.find("\"game_") != line.npos && line.find("publisher") != line.npos) sent.push_back(line);
     }
     ASSERT_EQ(sent.size(), 2 + Director().currentWave);

@@ -1,49 +1,33 @@
-#include <gtest/gtest.h>
-
 #include "data/global_excel_data.h"
 #include "data/local_data.h"
 #include "engine/ui/input.h"
+#include "game_test.h"
 #include "home/board/merge_manager.h"
 #include "home/passes/passes_grow_item.h"
-#include "playtest/script.h"
-#include "playtest/sight.h"
-#include "support/content.h"
 #include "support/tables.h"
 
 namespace tg {
 namespace {
 
 // Three unit levels into the grow pass, and eight days into a season whose second row has no free reward.
-class Passes : public testing::Test {
+class Passes : public GameTest {
  protected:
-  Passes() {
+  Passes() : GameTest(RunningSeason()) {
     std::vector<PassesGrowConfigExcelItem> grow{{{}, 1, 1, "12345", 6, "1"}};
     for (int level = 2; level <= 20; ++level) grow.push_back({{}, level, 5, "10", 5, "100"});
     UseTable<PassesGrowConfigExcelData>(grow);
     UseTable<PassesSeasonConfigExcelData>(
         {{{}, 1, 5, "1", 5, "10", 100}, {{}, 2, 0, "", 5, "20", 100}, {{}, 3, 5, "3", 5, "30", 100}});
-    Play(R"(set GameLevel 9
+    StartAtHome(R"(set GameLevel 9
 set MergeLevel 3
 set SlotItemLevels "0,0,0,0,0,0,0,0,0,0,0,0"
-set LastSignDate "2025-3-9"
-set LastOnLineTime "9999999999"
 set IsPraised 1
 set CoinCount "0"
-set DiamondCount 0
-until-gone LoadingPanel)");
+set DiamondCount 0)");
   }
 
-  static Settings RunningSeason() {
-    Settings settings;
-    settings.seasonStart = std::chrono::year(2025) / 3 / 1;
-    return settings;
-  }
-
-  void Play(const std::string& script) { PlayScript(player, script); }
   void Claim(const std::string& button) { Play("tap " + button + "\ntap RewardPanel/ReceiveButton\nwait 0.6"); }
   static std::size_t Count(std::string_view path) { return FindVisible(path).size(); }
-
-  Player player{WithContent(), RunningSeason()};
 };
 
 TEST_F(Passes, TheGrowPassOpensRowByRowWithItsFreeRewards) {

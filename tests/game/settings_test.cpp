@@ -1,12 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "core/sound/audio_manager.h"
 #include "engine/bridge/url_opener.h"
 #include "engine/run/run_local.h"
 #include "engine/ui/input_field.h"
-#include "playtest/script.h"
-#include "playtest/sight.h"
-#include "support/content.h"
+#include "game_test.h"
 #include "support/loopback_server.h"
 
 namespace tg {
@@ -19,7 +15,7 @@ class SettingsPopup : public testing::Test {
   void Open(ServiceSettings::Servers servers = {}) {
     player.reset();
     player.emplace(WithContent(), Settings{.services = {.servers = std::move(servers)}});
-    Play("set GameLevel 6\nset LastSignDate \"2025-3-9\"\nset LastOnLineTime \"9999999999\"");
+    Play(kSignedToday + kNeverAway + "set GameLevel 6");
     Play("until-gone LoadingPanel\ntap SettingsButton\nwait 1");
   }
   void Play(const std::string& script) { PlayScript(*player, script); }

@@ -1,21 +1,17 @@
-#include <gtest/gtest.h>
-
 #include "battle/director/game_manager.h"
 #include "battle/units/hero.h"
 #include "core/values/number_utils.h"
 #include "data/global_excel_data.h"
 #include "data/local_data.h"
 #include "engine/ui/input.h"
-#include "playtest/script.h"
-#include "playtest/sight.h"
-#include "support/content.h"
+#include "game_test.h"
 #include "support/tables.h"
 
 namespace tg {
 namespace {
 
 // A tree of ten levels. Each attack doubles the base damage for 100k coins; the first crit node costs 50 diamonds.
-class Talents : public testing::Test {
+class Talents : public GameTest {
  protected:
   Talents() {
     std::vector<TalentConfigExcelItem> rows;
@@ -24,17 +20,13 @@ class Talents : public testing::Test {
           {{}, level, 100, 1, "100000", 5, 1, "1000", 1, 1, "1000", level == 1 ? 10 : 0, 2, "50", 0, 0, "0"});
     }
     UseTable<TalentConfigExcelData>(rows);
-    Play(R"(set GameLevel 7
+    StartAtHome(R"(set GameLevel 7
 set MergeLevel 2
 set SlotItemLevels "0,0,0,0,0,0,0,0,0,0,0,0"
-set LastSignDate "2025-3-9"
-set LastOnLineTime "9999999999"
 set CoinCount "102000"
-set DiamondCount 49
-until-gone LoadingPanel)");
+set DiamondCount 49)");
   }
 
-  void Play(const std::string& script) { PlayScript(player, script); }
   void Touch(const std::string& node) { Play("tap " + node + "/Image\nwait 0.3"); }
   void Buy(const std::string& node) {
     Touch(node);
@@ -42,10 +34,7 @@ until-gone LoadingPanel)");
   }
   // Of coins. The empty board earns too little to change it.
   static BigInt Thousands() { return LocalData::CoinCount() / 1000; }
-  static bool Shows(std::string_view path) { return !FindVisible(path).empty(); }
   static float Scrolled() { return -FindVisible("TalentPanel/Content").at(0)->AnchoredPosition().y; }
-
-  Player player{WithContent()};
 };
 
 TEST_F(Talents, AnAttackTalentRaisesTheDamageOfTheNextBattle) {

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "battle/director/game_manager.h"
 #include "battle/panels/game_panel.h"
 #include "core/events/event_center.h"
@@ -7,26 +5,21 @@
 #include "engine/bridge/device_info.h"
 #include "engine/bridge/native_class.h"
 #include "engine/run/time.h"
-#include "playtest/script.h"
-#include "playtest/sight.h"
+#include "game_test.h"
 #include "services/sdk/define.h"
-#include "support/content.h"
 
 namespace tg {
 namespace {
 
 // Whatever befalls a guide, the player gets out of it and game time runs again.
-class Tutorial : public testing::Test {
+class Tutorial : public GameTest {
  protected:
-  void Play(const std::string& script) { PlayScript(player, script); }
   void StartFirstLevel() { Play("until FirstStartGuider\nwait 1\ntap HomePanel/StartButton"); }
   void ReachShootGuide() {
     StartFirstLevel();
     Play("until ShootButtonGuider\nwait 1");
     ASSERT_EQ(Time::Scale(), 0);
   }
-
-  Player player{WithContent()};
 };
 
 TEST_F(Tutorial, TimeRunsAgainWhenTheLevelEndsUnderAGuide) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include "support/journal_reader.h"
 
 namespace tg {
 
@@ -58,9 +59,8 @@ std::string RealGame::Saved(const std::string& key) const {
 }
 
 int RealGame::Reports(const std::string& text) const {
-  std::ifstream journal(folder.path + "/analytics.jsonl");
   int count = 0;
-  for (std::string line; std::getline(journal, line);) count += line.find(text) != line.npos;
+  for (const std::string& line : JournalReader(folder.path).Take()) count += line.find(text) != line.npos;
   return count;
 }
 

@@ -1,5 +1,6 @@
 #include "table_checks.h"
 
+#include "battle/director/level_faults.h"
 #include "battle/units/shot_sounds.h"
 #include "core/resources/resource_loader.h"
 #include "core/values/color_utils.h"
@@ -15,7 +16,6 @@
 #include "home/rewards/reward_controller.h"
 #include "home/talents/talent_rules.h"
 #include "home/wheel/wheel_rules.h"
-#include "battle/director/level_faults.h"
 
 namespace tg {
 namespace {

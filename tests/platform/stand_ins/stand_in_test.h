@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/components.h"
@@ -16,6 +15,7 @@
 #include "platform/stand_ins/stand_ins.h"
 #include "support/content.h"
 #include "support/gestures.h"
+#include "support/journal_reader.h"
 #include "support/run_test.h"
 
 namespace tg {
@@ -40,22 +40,18 @@ class StandInTest : protected TempFolder, public RunTest {
   }
   static void StartServices() { GameConfig::Instance(); }
 
-  std::string JournalPath() const { return path + "/analytics.jsonl"; }
+  std::string JournalPath() const { return reader.path; }
   // The journal's lines since the last call.
   std::vector<nlohmann::ordered_json> TakeJournal() {
     std::vector<nlohmann::ordered_json> lines;
-    std::ifstream file(JournalPath());
-    file.seekg(journalRead);
-    for (std::string line; std::getline(file, line); journalRead += line.size() + 1) {
-      lines.push_back(nlohmann::ordered_json::parse(line));
-    }
+    for (const std::string& line : reader.Take()) lines.push_back(nlohmann::ordered_json::parse(line));
     return lines;
   }
 
   std::shared_ptr<Facts> facts = std::make_shared<Facts>();
 
  private:
-  std::streamoff journalRead = 0;
+  JournalReader reader{path};
 };
 
 }  // namespace tg
