@@ -12,7 +12,7 @@ class CanvasGroup;
 class Image;
 class Text;
 
-// What a hit took from a monster.
+// What a hit took from a monster. All take the same path; the figure is set off from it to where there is room.
 class DamageNumber final : public Component {
  public:
   void Bind(Binder& bind) override;

@@ -4,7 +4,6 @@ namespace tg {
 namespace {
 
 constexpr Vec2 kCanvas{1080, 1920};
-constexpr float kViewBottom = -18;
 
 }  // namespace
 

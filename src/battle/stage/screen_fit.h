@@ -7,6 +7,8 @@ namespace tg {
 // How the game lies on a screen. A phone always shows the same width of the field and more sky the taller it is; a
 // tablet always shows the same height and more road.
 struct ScreenFit {
+  static constexpr float kViewBottom = -18;
+
   static ScreenFit For(Vec2 screen, bool tablet);
 
   Vec2 canvas;     // In canvas pixels.

@@ -7,7 +7,9 @@ namespace tg {
 constexpr float kMixSeconds = 0.08f;
 
 void AnimationState::SetAnimation(int track, const Clip& clip, bool loop) {
-  Replace(tracks.at(track), {&clip, 0, loop}, kMixSeconds);
+  // A figure's first clip has nothing to blend from: the rest pose would flash up before an entrance.
+  const bool first = track == 0 && !tracks[0].current.clip;
+  Replace(tracks.at(track), {&clip, 0, loop}, first ? 0 : kMixSeconds);
   started.Emit(clip.name);
 }
 
