@@ -22,7 +22,8 @@ constexpr float kGap = 24;  // Between numbers side by side, in the type's pixel
 // A number's path ends far above and behind its monster.
 constexpr Vec2 kBackToMonster{-1.2f, -2.5f};
 
-// The top right corner of the field that is in view and below the wave bar. A number that starts out of view stays there.
+// The top right corner of the field that is in view and below the wave bar. A number that starts out of view stays
+// there.
 Vec2 OpenCorner(float startX) {
   constexpr float kBarsHeight = 372;
   const float right = GameConstant::GameScreenWidth() / 2;
@@ -53,7 +54,10 @@ void DamageNumber::Init(const BigInt& damage, bool isCrit) {
   figure.SetLocalScale(1);
 
   tween::MoveTo(Self(), goal, 0.5f).With(Ease::OutQuart);
-  tween::Sequence(Self()).Append(tween::ScaleTo(figure, kSwell, 0.1f)).Wait(0.2f).Append(tween::ScaleTo(figure, 0, 0.2f));
+  tween::Sequence(Self())
+      .Append(tween::ScaleTo(figure, kSwell, 0.1f))
+      .Wait(0.2f)
+      .Append(tween::ScaleTo(figure, 0, 0.2f));
   tween::FadeTo(*text, 0, 0.2f).After(0.3f).Then([this] { PoolManager::Instance().Despawn(Self()); });
 }
 
