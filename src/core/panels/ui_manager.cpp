@@ -35,7 +35,6 @@ PanelBase* UIManager::OpenPanel(const std::type_info& panelClass, const PanelArg
     if (panel->closing) return panel;
     object.SetParent(panelOrders[panel->panelOrder]);
   }
-  panel->Self().MoveLast();  // One that was open already may lie under the very panel that now waits for it.
   panel->OnShow(para);
   return panel;
 }

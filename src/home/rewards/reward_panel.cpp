@@ -64,6 +64,7 @@ void RewardPanel::OnShow(const PanelArgs& para) {
   }
   offer->formatRewardDatas = RewardController::FormatRewardDatas(data.rewardDatas);
 
+  Self().MoveLast();  // If it was open already, it may lie under the very panel that now waits for it.
   Unfold(*bg, Unfolding::Quick);
   titleText->SetText(data.titleDesc.empty() ? Terms::Get("49") : data.titleDesc);
   ShowButtons();
