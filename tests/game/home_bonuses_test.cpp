@@ -33,9 +33,9 @@ set SlotItemLevels "6,0,0,0,0,0,0,0,0,0,0,0")");
 
 TEST_F(HomeBonuses, AChestThatArrivesWithoutTheWidgetStillCounts) {
   EXPECT_TRUE(FindVisible("TimePackage/ItemRoot").empty());
-  Play("tap BottomBar/SpecialLevelButton\nuntil-gone HomePanel");
+  Play("tap BottomNavigationBar/SpecialLevelButton\nuntil-gone HomePanel");
   EventCenter::Broadcast(GameEvent::增加倒计时宝箱);
-  Play("tap BottomBar/FightButton\nexpect TimePackage/CountText 1\nwait 30");
+  Play("tap BottomNavigationBar/FightButton\nexpect TimePackage/CountText 1\nwait 30");
 
   const int secondsLeft = ChestStock::SecondsLeft();
   EventCenter::Broadcast(GameEvent::增加倒计时宝箱);

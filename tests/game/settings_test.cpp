@@ -20,14 +20,7 @@ class SettingsPopup : public testing::Test {
   }
   void Play(const std::string& script) { PlayScript(*player, script); }
 
-  // The server lives in real time.
-  void AwaitServer(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 20000 && !done(); ++frame) {
-      player->Step();
-      std::this_thread::sleep_for(1ms);
-    }
-    ASSERT_TRUE(done());
-  }
+  void AwaitServer(const std::function<bool()>& done) { ASSERT_TRUE(player->WaitUntil(done, 20)); }
   void AwaitToast(std::string_view words) {
     AwaitServer([&] {
       return std::ranges::any_of(FindVisible("ToastItem"), [&](Object* toast) { return TextOf(*toast) == words; });
@@ -100,7 +93,7 @@ TEST_F(SettingsPopup, FeedbackGoesOneAtATimeAndItsFormMayCloseMeanwhile) {
   AwaitServer([&] { return !server.Requests().empty(); });
   Play("tap ReturnBtn\ntap FeedbackButton");
   release.set_value();
-  AwaitServer([frames = 0]() mutable { return ++frames > 200; });
+  player->Wait(3);
   EXPECT_EQ(server.Requests().size(), 1u);
   Play("until FeedBackPanel 0");
 }

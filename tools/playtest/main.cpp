@@ -1,4 +1,5 @@
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -14,26 +15,43 @@ struct Options {
   std::uint64_t seed = 1;
 };
 
+// How the game reports a failing server or a damaged save. It copes with both, so they are printed but fail no script.
+constexpr const char* kTroubleFromOutside[] = {"请求配置失败",
+                                               "配置获取失败",
+                                               "配置解析失败",
+                                               "post request error",
+                                               "post error",
+                                               "The game goes on",
+                                               "Parse LostRewardDatas Error"};
+
 // The simulated device is in universal time.
 double ParseMoment(const std::string& text) {
   std::tm moment{};
   const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &moment);
-  if (!end || *end) throw std::runtime_error("--now: '" + text + "' is not like 2025-03-09T09:05:00");
-  return static_cast<double>(timegm(&moment));
+  const int day = moment.tm_mday;
+  const std::time_t seconds = timegm(&moment);  // It moves a day that the month does not have into the next.
+  if (!end || *end || moment.tm_mday != day) {
+    throw std::runtime_error("--now: '" + text + "' is not like 2025-03-09T09:05:00");
+  }
+  return static_cast<double>(seconds);
 }
 
 void Play(const Options& options) {
   std::ifstream file;
   if (options.script != "-") {
     file.open(options.script);
-    if (!file) throw std::runtime_error("cannot read " + options.script);
+    if (!file || std::filesystem::is_directory(options.script))
+      throw std::runtime_error("cannot read " + options.script);
   }
   Player player({.seed = options.seed,
                  .screenSize = Vec2(ParseScreenSize(options.screen)),
                  .dataDir = options.dataDir,
                  .startUnixTime = ParseMoment(options.now)},
                 Settings::Find(options.settings, options.dataDir));
+  player.PrintLog();
+  for (const char* words : kTroubleFromOutside) player.AllowError(words);
   PlayScript(player, file.is_open() ? file : std::cin);
+  if (player.Restarted()) player.FinishStarting();  // The script may have ended with a restart.
 }
 
 }  // namespace

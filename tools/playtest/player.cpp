@@ -1,12 +1,14 @@
 #include "playtest/player.h"
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 #include "engine/prefs/prefs.h"
 #include "engine/run/log.h"
 #include "engine/run/time.h"
 #include "engine/ui/input.h"
+#include "engine/web/web_request.h"
 #include "platform/graphics/offscreen.h"
 #include "playtest/sight.h"
 
@@ -33,7 +35,8 @@ Player::~Player() = default;
 
 void Player::MakeApp() {
   app = std::make_unique<App>(setup, settings);
-  started = false;
+  started = stepped = false;
+  if (printsLog) app->PrintLog();
   Log::Written().Connect(WholeRun(), [this](LogLevel level, const std::string& message) {
     const auto mentioned = [&](const std::string& text) { return message.find(text) != message.npos; };
     if (level == LogLevel::Error && firstError.empty() && std::ranges::none_of(allowedErrors, mentioned)) {
@@ -49,10 +52,16 @@ void Player::Start() {
   ThrowOnError();
 }
 
+void Player::FinishStarting() {
+  if (!stepped) Step();
+}
+
 void Player::Step(int frames) {
   Start();
   for (int i = 0; i < frames; ++i) {
+    if (AnyWebRequestUnderWay()) std::this_thread::sleep_for(std::chrono::duration<double>(1 / kFramesPerSecond));
     app->Step();
+    stepped = true;
     secondsPlayed += 1 / kFramesPerSecond;
     ThrowOnError();
   }
@@ -72,6 +81,7 @@ void Player::Restart(double secondsAway) {
   if (!started) Prefs::Save();
   setup.startUnixTime = Time::UnixNow() + secondsAway;
   ++setup.seed;
+  restarted = true;
   app.reset();
   offscreen.reset();
   MakeApp();
@@ -115,6 +125,10 @@ void Player::Type(std::string text) {
 }
 
 void Player::AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
+
+void Player::PrintLog() {
+  if (!std::exchange(printsLog, true)) app->PrintLog();
+}
 
 void Player::Screenshot(const std::string& pngPath) {
   Start();

@@ -26,12 +26,16 @@ class Player {
 
   // The game starts with the first frame. Until then the run is there to write saved values into.
   void Start();
+  // Plays the first frame, which saves what the start wrote, unless that has been played.
+  void FinishStarting();
+  // A server answers in real time, so frames take theirs while a web request is under way.
   void Step(int frames = 1);
   void Wait(double seconds);
   // False if the time ran out first.
   bool WaitUntil(const std::function<bool()>& done, double seconds);
   // Ends the run without warning and prepares another.
   void Restart(double secondsAway = 0);
+  bool Restarted() const { return restarted; }
 
   void Tap(const Object& target);
   void Hold(const Object& target);
@@ -42,6 +46,7 @@ class Player {
   void Type(std::string text);
 
   void AllowError(std::string text);  // Errors that contain it no longer fail.
+  void PrintLog();                    // To standard error, also after a restart.
   void Screenshot(const std::string& pngPath);
   double SecondsPlayed() const { return secondsPlayed; }  // Over all runs.
 
@@ -54,7 +59,7 @@ class Player {
   std::optional<TempFolder> temporaryFolder;
   std::unique_ptr<Offscreen> offscreen;
   std::unique_ptr<App> app;
-  bool started = false;
+  bool started = false, stepped = false, restarted = false, printsLog = false;
   double secondsPlayed = 0;
   Vec2 pointer;
   std::vector<std::string> allowedErrors;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <climits>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <utility>
@@ -15,7 +17,7 @@
 namespace tg {
 namespace {
 
-constexpr double kDefaultPatience = 30;
+constexpr double kDefaultPatience = 30, kLongestWait = 1e7, kLongestAbsence = 1e10;
 // How long input waits for a control that is still sliding or popping in.
 constexpr double kSecondsToSettle = 3;
 constexpr float kStillPixels = 4;  // In one frame.
@@ -33,17 +35,26 @@ class Line {
     Skip(word.size());
     return word;
   }
-  // All that is left, without the quotes around it.
+  // All that is left, without the quotes around it. Between those, a quote may stand with or without a backslash.
   std::string Text() {
-    const std::string text(Quoted() ? rest.substr(1, rest.size() - 2) : rest);
+    std::string text(Quoted() ? rest.substr(1, rest.size() - 2) : rest);
+    for (std::size_t at = 0; Quoted() && (at = text.find("\\\"", at)) != text.npos; ++at) text.erase(at, 1);
     rest = {};
     return text;
   }
   double Number(std::optional<double> fallback = {}) {
     const std::optional<double> number = Empty() ? fallback : ParseBareNumber<double>(Word());
-    if (!number) throw PlaytestFailure("expected a number");
+    if (!number || !std::isfinite(*number)) throw PlaytestFailure("expected a number");
     return *number;
   }
+  double Within(double least, double most, std::optional<double> fallback = {}) {
+    const double number = Number(fallback);
+    if (number < least || number > most) {
+      throw PlaytestFailure(fmt::format("expected a number from {} to {}", least, most));
+    }
+    return number;
+  }
+  double Seconds(std::optional<double> fallback = {}) { return Within(0, kLongestWait, fallback); }
 
  private:
   void Skip(std::size_t count) { rest.remove_prefix(std::min(rest.find_first_not_of(" \t", count), rest.size())); }
@@ -72,17 +83,22 @@ Object& Control(Player& player, const std::string& path) {
   return control ? *control : Visible(player, path);
 }
 
-void Set(Player&, Line& line) {
-  const std::string key = line.Word();
-  if (line.Quoted()) return Prefs::Set(key, line.Text());
+PrefValue ValueOf(Line& line) {
+  if (line.Quoted()) return line.Text();
   const std::string value = line.Word();
   const std::optional<std::int64_t> whole = ParseBareNumber<std::int64_t>(value);
-  Prefs::Set(key, whole ? PrefValue(*whole) : PrefValue(Line(value).Number()));
+  return whole ? PrefValue(*whole) : PrefValue(Line(value).Number());
+}
+
+void Set(Player&, Line& line) {
+  const std::string key = line.Word();
+  Prefs::Set(key, ValueOf(line));
+  Prefs::Save();  // No frame may follow that would save it.
 }
 
 void Until(Player& player, Line& line, bool visible) {
   const std::string path = line.Word();
-  if (!player.WaitUntil([&] { return FindVisible(path).empty() != visible; }, line.Number(kDefaultPatience))) {
+  if (!player.WaitUntil([&] { return FindVisible(path).empty() != visible; }, line.Seconds(kDefaultPatience))) {
     throw PlaytestFailure(path + (visible ? " did not appear" : " did not go"));
   }
 }
@@ -114,8 +130,14 @@ void Show(Player& player, Line&) {
   fmt::print("{}", DescribeScreen());
 }
 
+void Restart(Player& player, Line& line) {
+  const double secondsAway = line.Within(-kLongestAbsence, kLongestAbsence, 0);
+  player.FinishStarting();
+  player.Restart(secondsAway);
+}
+
 void PlayOn(Player& player, Line& line) {
-  const int level = static_cast<int>(line.Number());
+  const int level = static_cast<int>(line.Within(0, INT_MAX));
   const std::string manner = line.Text();
   if (!manner.empty() && manner != "no-videos") throw PlaytestFailure("expected no-videos or nothing");
   Autoplay(player, level, manner.empty());
@@ -123,7 +145,7 @@ void PlayOn(Player& player, Line& line) {
 
 const std::map<std::string, void (*)(Player&, Line&)> kCommands = {
     {"set", Set},
-    {"wait", [](Player& player, Line& line) { player.Wait(line.Number()); }},
+    {"wait", [](Player& player, Line& line) { player.Wait(line.Seconds()); }},
     {"until", [](Player& player, Line& line) { Until(player, line, true); }},
     {"until-gone", [](Player& player, Line& line) { Until(player, line, false); }},
     {"tap", [](Player& player, Line& line) { player.Tap(Control(player, line.Word())); }},
@@ -137,8 +159,8 @@ const std::map<std::string, void (*)(Player&, Line&)> kCommands = {
     {"show", Show},
     {"shot", [](Player& player, Line& line) { player.Screenshot(line.Text()); }},
     {"autoplay", PlayOn},
-    {"restart", [](Player& player, Line& line) { player.Restart(line.Number(0)); }},
-    {"monkey", [](Player& player, Line& line) { fmt::print("{}\n", PlayMonkey(player, line.Number())); }},
+    {"restart", Restart},
+    {"monkey", [](Player& player, Line& line) { fmt::print("{}\n", PlayMonkey(player, line.Seconds())); }},
 };
 
 void PlayLine(Player& player, Line line) {

@@ -77,11 +77,13 @@ class WebClient {
     Run::Current().Every(Phase::Platform, [this] { Poll(); });
   }
 
+  bool Busy() const { return multi.use_count() > 1; }
+
   Multi multi;
 
  private:
   void Poll() {
-    if (multi.use_count() == 1) return;  // No transfer is running.
+    if (!Busy()) return;
     int left = 0;
     curl_multi_perform(multi.get(), &left);
     while (const CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
@@ -102,6 +104,15 @@ Task<WebReply> SendWebRequest(WebRequest request) {
   Transfer transfer(RunLocal<WebClient>().multi, request);
   co_await transfer.done;
   co_return std::move(transfer.reply);
+}
+
+bool AnyWebRequestUnderWay() { return RunLocal<WebClient>().Busy(); }
+
+std::string EscapeUrlPiece(std::string_view text) {
+  if (text.empty()) return {};  // To libcurl a length of 0 means "up to the first null".
+  const std::unique_ptr<char, void (*)(void*)> escaped(
+      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+  return escaped ? escaped.get() : "";
 }
 
 }  // namespace tg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,5 +28,10 @@ struct WebReply {
 // Sends a request and resumes in a later frame with the reply. It never blocks a frame or the end of the run, speaks
 // only http and verified https, and follows no redirect. Ending the routine that awaits it drops the request.
 Task<WebReply> SendWebRequest(WebRequest request);
+
+bool AnyWebRequestUnderWay();
+
+// Percent-encodes a text, so that it stays one piece of an address whatever it holds.
+std::string EscapeUrlPiece(std::string_view text);
 
 }  // namespace tg

@@ -5,6 +5,7 @@
 #include "data/config/current_bundle_version.h"
 #include "engine/base/parsing.h"
 #include "engine/run/log.h"
+#include "engine/web/web_request.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "services/http/network_controller.h"
@@ -17,8 +18,8 @@ using Json = nlohmann::json;
 void OnLineConfig::OnCreate() {
   const std::string& server = ServiceSettings::Current().servers.config;
   if (server.empty()) return;
-  url = JoinUrl(server, fmt::format("/api/tevra/game/config/v1/{}/{}/prefix", SDKID::Current().ProjectId,
-                                    CurrentBundleVersion::version()));
+  url = JoinUrl(server, fmt::format("/api/tevra/game/config/v1/{}/{}/prefix",
+                                    EscapeUrlPiece(SDKID::Current().ProjectId), CurrentBundleVersion::version()));
   Log::Info("获取在线配置（ 正式服）");
 }
 

@@ -31,6 +31,12 @@ class Campaigner {
       throw PlaytestFailure(fmt::format("stuck before level {} after {} tries", LocalData::GameLevel(), tries));
     }
     ClearPopups(hands);
+    // A script may have left the game in a level or on another page.
+    if (GameManager::Instance().state != GameState::主界面) return PlayLevel();
+    if (!Sees("HomePanel")) {
+      hands.Tap("BottomNavigationBar/FightButton");
+      return hands.Pause();
+    }
     if (Sees("FirstStartGuider") || Sees("SecondStartGuider")) return TryLevel();
     if (Sees("BuyButtonGuider") && hands.Tap("HomePanel/BuyButton")) return;
     TakeTalents(hands);
@@ -63,10 +69,13 @@ class Campaigner {
   }
 
   void TryLevel() {
-    const int level = LocalData::GameLevel(), unit = LocalData::MergeLevel();
     hands.Pause();
     TapThrough(hands, "HomePanel/StartButton");
-    if (GameManager::Instance().state != GameState::战斗) return;
+    if (GameManager::Instance().state == GameState::战斗) PlayLevel();
+  }
+
+  void PlayLevel() {
+    const int level = GameManager::Instance().level, unit = LocalData::MergeLevel();
     const Outcome outcome = Fight(hands, patience);
     ++tries;
     lastFight = hands.Now();
@@ -94,11 +103,12 @@ class Campaigner {
 }  // namespace
 
 void Autoplay(Player& player, int lastLevel, bool watchesVideos) {
-  if (!player.WaitUntil([] { return Sees("HomePanel"); }, 30)) throw PlaytestFailure("the home page is not showing");
+  if (!player.WaitUntil([] { return !Sees("LoadingPanel"); }, 30)) throw PlaytestFailure("the game does not load");
   if (lastLevel < 1 || lastLevel > GameConstant::MaxGameLevel()) throw PlaytestFailure("there is no such level");
+  player.Release();
   player.Wait(1);
   Campaigner campaigner(player, watchesVideos);
-  while (!LocalData::GetLevelCompleted(lastLevel)) campaigner.Act();
+  while (LocalData::GameLevel() <= lastLevel && !LocalData::GetLevelCompleted(lastLevel)) campaigner.Act();
 }
 
 }  // namespace tg

@@ -4,7 +4,7 @@
 
 namespace tg {
 
-// Plays on from the home page or the loading screen like a sensible person, until that level is won, and prints a line
+// Plays on from any screen like a sensible person, until that level is won, and prints a line
 // for each level on the way. It reads the game's state freely but changes it only through input. Throws a
 // PlaytestFailure when it is stuck: in a popup, in a level, or for hours before one that it cannot win.
 void Autoplay(Player& player, int lastLevel, bool watchesVideos);

@@ -32,7 +32,7 @@ void CheckIn(Hands& hands) {
 }
 
 void VisitStore(Hands& hands, bool spinForVideo) {
-  if (!hands.Tap("BottomBar/StoreButton")) return;
+  if (!hands.Tap("BottomNavigationBar/StoreButton")) return;
   hands.Pause(1);
   TapThrough(hands, "StorePanel/FreeButton");
   if (hands.Tap("StorePanel/TurntableButton") && spinForVideo) {
@@ -40,18 +40,18 @@ void VisitStore(Hands& hands, bool spinForVideo) {
     hands.Tap("TurntablePanel/RotateButton");
   }
   ClearPopups(hands);
-  TapThrough(hands, "BottomBar/FightButton");
+  TapThrough(hands, "BottomNavigationBar/FightButton");
 }
 
 void VisitPasses(Hands& hands) {
-  if (!Sees("PassportButton/RedPoint") || !hands.Tap("BottomBar/PassportButton")) return;
+  if (!Sees("PassportButton/RedPoint") || !hands.Tap("BottomNavigationBar/PassportButton")) return;
   for (const char* tab : {"UIPassesPanel/Btn_Grow", "UIPassesPanel/Btn_Season"}) {
     hands.Tap(tab);
     for (int claims = 0; claims < kMostClaims; ++claims) {
       if (!TapThrough(hands, "Btn_GetPurchase") && !TapThrough(hands, "Btn_GetFree")) break;
     }
   }
-  TapThrough(hands, "BottomBar/FightButton");
+  TapThrough(hands, "BottomNavigationBar/FightButton");
 }
 
 // Opens an offer and takes it for its video.

@@ -24,7 +24,7 @@ bool Hands::Tap(const Object& control) {
 }
 
 bool Hands::ScrollAndTap(const Object& control) {
-  constexpr int kMostSwipes = 40;
+  constexpr int kMostSwipes = 200;
   const Vec2 middle = ScreenSize() / 2.0f;
   for (int swipes = 0; swipes < kMostSwipes && !ReachPoint(control); ++swipes) {
     const float way = std::clamp(middle.y - ScreenCenter(control).y, -middle.y / 2, middle.y / 2);

@@ -9,7 +9,7 @@ constexpr double kSecondsToRead = 0.8, kLongestPopup = 60;
 
 // The first of these that a popup has is the way on.
 constexpr const char* kWaysOn[] = {"ContinueButton", "ReceiveButton", "SubmitButton", "SkipButtonRoot",
-                                   "OkButton",       "FightButton",   "CloseButton"};
+                                   "OkButton",       "FightButton",   "CloseButton",  "ReturnBtn"};
 
 void Answer(Hands& hands, const std::string& popup) {
   if (popup == "AdCard") {

@@ -54,11 +54,11 @@ bool SavesForTalent() {
 }
 
 void TakeTalents(Hands& hands) {
-  if (std::ranges::none_of(OpenOffers(), Affordable) || !hands.Tap("BottomBar/TalentButton")) return;
+  if (std::ranges::none_of(OpenOffers(), Affordable) || !hands.Tap("BottomNavigationBar/TalentButton")) return;
   if (!BuyOne(hands)) throw PlaytestFailure("a talent that is open and affordable could not be bought");
   while (BuyOne(hands)) {
   }
-  TapThrough(hands, "BottomBar/FightButton");
+  TapThrough(hands, "BottomNavigationBar/FightButton");
 }
 
 }  // namespace tg

@@ -20,7 +20,7 @@ constexpr std::string_view kWaysOut[] = {
     "CloseButton",
     "Btn_Close",
     "BackButton",
-    "BottomBar/FightButton",
+    "BottomNavigationBar/FightButton",
 };
 
 bool Showing(std::string_view path) { return !FindVisible(path).empty(); }
