@@ -111,6 +111,8 @@ int MergeManager::GetDiamondBuyPriceByLevel(int level) const {
   return DiamondPrice(row.PriceGem, row.GemIncreace, LocalData::GetLevelBuyCount(level));
 }
 
+BigInt MergeManager::TopBuyPrice() const { return GetCoinBuyPriceByLevel(TopBuyLevel(LocalData::MergeLevel())); }
+
 BigInt MergeManager::GetSalePrice(int level) const { return NumberUtils::LocalBigNumParse(UnitRow(level).PriceCoin); }
 
 BigInt MergeManager::GetCoinProfitBuyLevel(int level) const {

@@ -5,7 +5,7 @@
 #include "core/values/time_utils.h"
 #include "data/global_excel_data.h"
 #include "data/local_data.h"
-#include "home/navigation/red_points.h"
+#include "home/rewards/daily_offers.h"
 
 namespace tg {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "home/navigation/red_points.h"
+#include "home/rewards/daily_offers.h"
 #include "home/notices/plain_notices.h"
 #include "home/page/home_panel.h"
 #include "home/passes/pass_rules.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/timer/timer.h"
-#include "core/values/time_utils.h"
 #include "data/global_excel_data.h"
 #include "data/local_data.h"
 #include "engine/animation/animator.h"
@@ -20,10 +19,6 @@ bool HasFinishedTask() {
 }
 
 }  // namespace
-
-bool CanSignInToday() { return LocalData::LastSignDate() != TimeUtils::GetDateToday(); }
-bool HasFreeDiamondsToday() { return LocalData::LastFreeDiamondDate() != TimeUtils::GetDateToday(); }
-bool HasFreeSpinToday() { return LocalData::LastTurntableDate() != TimeUtils::GetDateToday(); }
 
 void PollingRedPoint::Bind(Binder& bind) { bind.Field("redPoint", redPoint); }
 

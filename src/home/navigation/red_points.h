@@ -1,13 +1,9 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "home/rewards/daily_offers.h"
 
 namespace tg {
-
-// The daily offers that are still to be had today.
-bool CanSignInToday();
-bool HasFreeDiamondsToday();
-bool HasFreeSpinToday();
 
 // A dot on a control that has something waiting. While it is enabled it looks once a second, and at once.
 class PollingRedPoint : public Component {

@@ -18,10 +18,6 @@
 namespace tg {
 namespace {
 
-std::string Amount(const std::string& digits) {
-  return NumberUtils::BigIntegerToShowString(NumberUtils::LocalBigNumParse(digits));
-}
-
 // Rounded up, but not for the hair by which a float misses its decimal: 0.15 is 15%.
 std::string PerCent(float share) { return fmt::format("{}%", static_cast<int>(std::ceil(share * 100 - 1e-4f))); }
 
@@ -53,8 +49,8 @@ void HeroInfoPanel::OnShow(const PanelArgs& /*para*/) {
   bg.Child("NameText").Require<Text>().SetTerm(hero->NameId);
 
   const TalentAdditionValueData& talents = talentAdditionValueData;
-  FillRow(bg.Child("AttackRoot"), Amount(hero->DamageShow), talents.attackValue);
-  FillRow(bg.Child("HealthRoot"), Amount(hero->Health), talents.healthValue);
+  FillRow(bg.Child("AttackRoot"), NumberUtils::DigitsToShowString(hero->DamageShow), talents.attackValue);
+  FillRow(bg.Child("HealthRoot"), NumberUtils::DigitsToShowString(hero->Health), talents.healthValue);
   FillRow(bg.Child("DefenseRoot"), "", talents.defenseValue);
   FillRow(bg.Child("CritDamageRoot"), PerCent(GameConstant::CritDamageRatio), talents.critDamageValue);
   FillRow(bg.Child("CritProbabilityRoot"), PerCent(hero->CritProbability), talents.critProbabilityValue);

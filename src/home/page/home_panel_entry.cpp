@@ -19,7 +19,7 @@
 #include "home/board/merge_manager.h"
 #include "home/board/merge_root.h"
 #include "home/checkin/checkin_panel.h"
-#include "home/navigation/red_points.h"
+#include "home/rewards/daily_offers.h"
 #include "home/rewards/reward_offers.h"
 #include "home/settings/android_praise_panel.h"
 #include "home/tutorial/guide_controller.h"

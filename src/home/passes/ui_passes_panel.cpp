@@ -26,10 +26,6 @@ namespace {
 
 constexpr float kRowHeight = 340;
 
-std::string ShortAmount(const std::string& count) {
-  return NumberUtils::BigIntegerToShowString(NumberUtils::LocalBigNumParse(count));
-}
-
 void ScrollToLevel(ScrollView& list, int level, std::size_t rows) {
   if (rows > 0) list.SetNormalizedPosition(1 - static_cast<float>(std::max(level - 1, 0)) / static_cast<float>(rows));
 }
@@ -76,12 +72,12 @@ bool UIPassesPanel::GetReward(RewardType type, const std::string& count) {
     return false;
   }
   ShowRewards(
-      {RewardController::FormatStringCountRewardData(type, type == RewardType::金币 ? ShortAmount(count) : count)});
+      {RewardController::FormatStringCountRewardData(type, type == RewardType::金币 ? NumberUtils::DigitsToShowString(count) : count)});
   return true;
 }
 
 void UIPassesPanel::UpdateText(Text& label, RewardType type, const std::string& count) {
-  label.SetText(type == RewardType::角色 ? "Lv." + count : "x" + ShortAmount(count));
+  label.SetText(type == RewardType::角色 ? "Lv." + count : "x" + NumberUtils::DigitsToShowString(count));
 }
 
 void UIPassesPanel::UpdateIcon(Image& icon, RewardType type, const std::string& count) {

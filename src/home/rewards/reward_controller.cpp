@@ -13,7 +13,6 @@
 #include "engine/run/log.h"
 #include "engine/run/random.h"
 #include "engine/text/terms.h"
-#include "home/board/economy.h"
 #include "home/board/merge_manager.h"
 #include "home/rewards/reward_draws.h"
 #include "services/ads/ads_controller.h"
@@ -32,7 +31,7 @@ PropType PropOf(RewardType type) {
 // Coins worth so many of the best unit that the buy button offers, so that a reward keeps its worth as the game goes
 // on.
 RewardData CoinsForUnits(float units) {
-  const BigInt price = MergeManager::Instance().GetCoinBuyPriceByLevel(TopBuyLevel(LocalData::MergeLevel()));
+  const BigInt price = MergeManager::Instance().TopBuyPrice();
   return {RewardType::金币, NumberUtils::BigIntegerToShowString(NumberUtils::BigIntegerMultiplyFloat(price, units))};
 }
 

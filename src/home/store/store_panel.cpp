@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
-#include "home/navigation/red_points.h"
+#include "home/rewards/daily_offers.h"
 #include "home/rewards/reward_controller.h"
 #include "home/rewards/reward_offers.h"
 #include "home/wheel/turntable_panel.h"

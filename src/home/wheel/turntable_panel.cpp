@@ -12,9 +12,8 @@
 #include "engine/text/text.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/image.h"
-#include "home/board/economy.h"
 #include "home/board/merge_manager.h"
-#include "home/navigation/red_points.h"
+#include "home/rewards/daily_offers.h"
 #include "home/rewards/reward_controller.h"
 #include "home/rewards/reward_offers.h"
 #include "home/wheel/wheel_rules.h"
@@ -30,7 +29,7 @@ constexpr float kTextBesideAdIcon = 57;
 
 SpritePtr PictureOf(const RewardData& reward) {
   if (reward.type != RewardType::金币) return RewardController::GetRewardSprite(reward.type, reward.count);
-  const BigInt basePrice = MergeManager::Instance().GetCoinBuyPriceByLevel(TopBuyLevel(LocalData::MergeLevel()));
+  const BigInt basePrice = MergeManager::Instance().TopBuyPrice();
   return RewardController::GetRewardSprite(
       CoinTierOf(NumberUtils::ShowStringToBigInteger(reward.coinShowString), basePrice), 1);
 }

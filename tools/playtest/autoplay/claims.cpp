@@ -1,7 +1,7 @@
 #include "playtest/autoplay/claims.h"
 
 #include "home/chest/chest_stock.h"
-#include "home/navigation/red_points.h"
+#include "home/rewards/daily_offers.h"
 #include "playtest/autoplay/popups.h"
 #include "playtest/sight.h"
 
