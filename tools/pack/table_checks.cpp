@@ -91,7 +91,10 @@ void CheckRow(const RowCheck& check, const BulletConfigExcelItem& row) {
   checkTemplate(row.TemplateName, "Bullet");
   checkTemplate(row.ShootEffect, "Shoot");
   checkTemplate(row.HitEffect, "Hit");
-  check.Expect(row.ShootSound.empty() || ShootSoundOf(row.ShootSound), "there is no sound '" + row.ShootSound + "'");
+  // The game would play the first shot for a misspelt name.
+  const bool fallsBack = ShootSoundOf(row.ShootSound) == AudioName::射击音效1;
+  check.Expect(!fallsBack || row.ShootSound == "shoot1" || row.ShootSound == "shoot2",
+               "there is no sound '" + row.ShootSound + "'");
   check.Expect(row.HitSound.empty() || HitSoundOf(row.HitSound), "there is no sound '" + row.HitSound + "'");
 }
 

@@ -14,7 +14,9 @@ class NumberUtils {
   // 999, 1k, 12.3k, 1.5m, then b, t and aa to az. Beyond that the number before "az" grows longer.
   static std::string BigIntegerToShowString(const BigInt& amount);
   // The same for an amount that a table keeps in digits.
-  static std::string DigitsToShowString(std::string_view digits) { return BigIntegerToShowString(LocalBigNumParse(digits)); }
+  static std::string DigitsToShowString(std::string_view digits) {
+    return BigIntegerToShowString(LocalBigNumParse(digits));
+  }
   // The amount exactly as shown: "1.2m" is 1200000.
   static BigInt ShowStringToBigInteger(std::string_view text);
 

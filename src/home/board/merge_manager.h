@@ -42,7 +42,7 @@ class MergeManager final : public Component {
   BigInt GetCoinBuyPriceByLevel(int level) const;
   int GetDiamondBuyPriceByLevel(int level) const;
   BigInt GetSalePrice(int level) const;  // What the first unit of the level cost, however many were bought since.
-  BigInt TopBuyPrice() const;  // Of the best unit that the buy button offers. Coin rewards are counted in it.
+  BigInt TopBuyPrice() const;            // Of the best unit that the buy button offers. Coin rewards are counted in it.
   int RecommendBuyLevel() const { return recommendBuyLevel; }  // What the home page's buy button offers.
 
   // Coins a second, before any speed-up. Even an empty board earns 1.

@@ -71,8 +71,8 @@ bool UIPassesPanel::GetReward(RewardType type, const std::string& count) {
     ToastManager::Instance().ShowToast(Terms::Get("138"));
     return false;
   }
-  ShowRewards(
-      {RewardController::FormatStringCountRewardData(type, type == RewardType::金币 ? NumberUtils::DigitsToShowString(count) : count)});
+  ShowRewards({RewardController::FormatStringCountRewardData(
+      type, type == RewardType::金币 ? NumberUtils::DigitsToShowString(count) : count)});
   return true;
 }
 
