@@ -81,6 +81,11 @@ void MendSavedValues() {
   Mend(keys::kTalentLevelDatas, [&](const std::string& text) { return NearestTalents(text, maxMergeLevel); });
   Mend(keys::kLastOnLineTime, NearestStamp);
   Mend(keys::kSeasonPassesEndTime, NearestStamp);
+  // A list of one level is easily written as a number.
+  for (const auto key : {keys::kCompletedLevel, keys::kOpenedLevel, keys::GrowReward(false), keys::GrowReward(true),
+                         keys::SeasonReward(false), keys::SeasonReward(true)}) {
+    Mend(key, [](const std::string& text) { return text; });
+  }
 
   MendInt(keys::kGameLevel, 1, 1, LimitOrNone(GameConstant::MaxGameLevel()));
   MendInt(keys::kMergeLevel, 1, 1, maxMergeLevel);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -50,7 +51,8 @@ struct Run::State {
   std::array<std::deque<Callback>, static_cast<std::size_t>(Phase::Count)> phases;
   std::shared_ptr<PostedWork> posted = std::make_shared<PostedWork>();
   Signal<bool> focusChanged;
-  bool suspended = false, focused = true;
+  bool suspended = false;
+  std::optional<bool> focused;  // Unknown at first, so that the first gain is a change too.
 };
 
 Run::Run(RunSetup setup) : state(std::make_unique<State>()) {
@@ -107,7 +109,7 @@ void Run::SetFocused(bool focused) {
   if (std::exchange(state->focused, focused) != focused) Guarded([&] { state->focusChanged.Emit(focused); });
 }
 
-bool Run::Focused() const { return state->focused; }
+bool Run::Focused() const { return state->focused.value_or(true); }
 
 Signal<bool>& Run::FocusChanged() { return state->focusChanged; }
 

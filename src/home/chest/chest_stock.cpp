@@ -1,5 +1,7 @@
 #include "home/chest/chest_stock.h"
 
+#include <algorithm>
+
 #include "data/game_constant.h"
 #include "engine/prefs/prefs.h"
 
@@ -15,7 +17,7 @@ void RestartCountdown() { Prefs::SetInt(kSecondsKey, GameConstant::TimePackageOp
 
 bool ChestStock::Unlocked() { return Prefs::GetInt(kUnlockedKey) == 1; }
 
-int ChestStock::Count() { return Prefs::GetInt(kCountKey); }
+int ChestStock::Count() { return std::max(Prefs::GetInt(kCountKey), 0); }
 
 int ChestStock::SecondsLeft() { return Prefs::GetInt(kSecondsKey); }
 
