@@ -33,6 +33,7 @@ class BoxCollider final : public Component {
 
 // Lets physics move the object of a BoxCollider: by this velocity, and out of solid boxes. Without it the box is a
 // wall.
+// Two triggers that both have one never meet.
 class Body final : public Component {
  public:
   Vec2 velocity;  // World units a second.

@@ -22,12 +22,59 @@ b2Vec2 ToBox2d(Vec2 v) { return {v.x, v.y}; }
 // One spell of a collider being switched on. A pooled object that comes back gets a new one, and so never hears of a
 // contact from its last life.
 struct Presence {
+  // A flying trigger has no body: it asks the world what it overlaps. Hundreds of them fly in one swarm, and as bodies
+  // Box2D would first pair them all with each other, and only then look at their layers.
+  bool Flies() const { return mover && collider->isTrigger; }
+
   BoxCollider* collider = nullptr;  // Null once it has been switched off.
+  std::uint64_t serial = 0;
   Handle<Body> mover;
   b2Body* body = nullptr;
-  // What the fixture was made from.
+  std::vector<std::uint64_t> touching;  // The serials of what a flying trigger overlapped in the last step.
+  // The shape, and what it was made from.
+  b2PolygonShape shape;
   Vec2 half, center;
   std::string layer;
+};
+
+Presence* PresenceOf(b2Fixture& fixture) {
+  return reinterpret_cast<Presence*>(fixture.GetBody()->GetUserData().pointer);
+}
+
+// Follows the collider's box and its object's scale. True if that changed the shape.
+bool Reshape(Presence& presence) {
+  const BoxCollider& collider = *presence.collider;
+  const Affine unturned = Affine::From({}, -collider.Self().Rotation(), Vec2(1)) * collider.Self().World();
+  const Vec2 scale(unturned.x.x, unturned.y.y), center = collider.offset * scale, span = collider.size * scale;
+  const Vec2 half(std::max(std::abs(span.x) / 2, 0.01f), std::max(std::abs(span.y) / 2, 0.01f));
+  if (Distance(half, presence.half) + Distance(center, presence.center) < 1e-3f) return false;
+  presence.half = half;
+  presence.center = center;
+  presence.shape.SetAsBox(half.x, half.y, ToBox2d(center), 0);
+  return true;
+}
+
+// Collects the bodies of the layers in `mask` that a shape overlaps.
+struct OverlapQuery final : b2QueryCallback {
+  OverlapQuery(const b2World& world, const b2Shape& shape, b2Transform place, uint16 mask)
+      : shape(shape), place(place), mask(mask) {
+    shape.ComputeAABB(&bounds, place, 0);
+    world.QueryAABB(this, bounds);
+  }
+
+  bool ReportFixture(b2Fixture* fixture) override {
+    if ((fixture->GetFilterData().categoryBits & mask) && b2TestOverlap(bounds, fixture->GetAABB(0)) &&
+        b2TestOverlap(&shape, 0, fixture->GetShape(), 0, place, fixture->GetBody()->GetTransform())) {
+      found.push_back(PresenceOf(*fixture));
+    }
+    return true;
+  }
+
+  const b2Shape& shape;
+  b2Transform place;
+  uint16 mask;
+  b2AABB bounds;
+  std::vector<Presence*> found;
 };
 
 }  // namespace
@@ -61,11 +108,13 @@ class PhysicsWorld::State final : public b2ContactListener {
       return !presence->collider;
     });
     if (Time::Delta() <= 0) return;
-    for (const auto& presence : presences) CopyToBody(*presence);
+    for (const auto& presence : presences) {
+      if (!presence->serial) Admit(*presence);
+      if (presence->body) CopyToBody(*presence);
+    }
     world.Step(Time::Delta(), 2, 2);
     for (const auto& presence : presences) {
-      const b2Vec2 position = presence->body->GetPosition();
-      if (presence->mover) presence->collider->Self().SetPosition(Vec2(position.x, position.y));
+      if (presence->mover) presence->body ? CopyFromBody(*presence) : Fly(*presence);
     }
     for (const auto& [a, b] : std::exchange(contacts, {})) {
       Deliver(*a, *b);
@@ -73,49 +122,44 @@ class PhysicsWorld::State final : public b2ContactListener {
     }
   }
 
-  void CopyToBody(Presence& presence) {
-    const BoxCollider& collider = *presence.collider;
-    const Object& object = collider.Self();
-    const float degrees = object.Rotation();
-    const b2Vec2 position = ToBox2d(object.World().origin);
-    if (!presence.body) {
-      presence.mover = object.Get<Body>();
-      b2BodyDef definition;
-      // Two walls never meet, so a trigger counts as moving even when nothing moves it.
-      definition.type = presence.mover || collider.isTrigger ? b2_dynamicBody : b2_staticBody;
-      definition.position = position;
-      definition.fixedRotation = true;
-      definition.userData.pointer = reinterpret_cast<uintptr_t>(&presence);
-      presence.body = world.CreateBody(&definition);
-    }
-    b2Body& body = *presence.body;
-    if (body.GetPosition() != position || body.GetAngle() != Radians(degrees))
-      body.SetTransform(position, Radians(degrees));
-    body.SetLinearVelocity(ToBox2d(presence.mover ? presence.mover->velocity : Vec2()));
-
-    const Affine unturned = Affine::From({}, -degrees, Vec2(1)) * object.World();
-    const Vec2 scale(unturned.x.x, unturned.y.y), center = collider.offset * scale, span = collider.size * scale;
-    const Vec2 half(std::max(std::abs(span.x) / 2, 0.01f), std::max(std::abs(span.y) / 2, 0.01f));
-    const bool same = Distance(half, presence.half) + Distance(center, presence.center) < 1e-3f;
-    if (!same || object.layer != presence.layer) MakeFixture(presence, half, center);
+  // Not done in Add, since the object may get its Body after its collider.
+  void Admit(Presence& presence) {
+    presence.serial = ++lastSerial;
+    presence.mover = presence.collider->Self().Get<Body>();
+    if (presence.Flies()) return;
+    b2BodyDef definition;
+    // Two walls never meet, so a trigger counts as moving even when nothing moves it.
+    definition.type = presence.mover || presence.collider->isTrigger ? b2_dynamicBody : b2_staticBody;
+    definition.fixedRotation = true;
+    definition.userData.pointer = reinterpret_cast<uintptr_t>(&presence);
+    presence.body = world.CreateBody(&definition);
   }
 
-  void MakeFixture(Presence& presence, Vec2 half, Vec2 center) {
-    presence.half = half;
-    presence.center = center;
-    b2PolygonShape shape;
-    shape.SetAsBox(half.x, half.y, ToBox2d(center), 0);
-    b2Fixture* fixture = presence.body->GetFixtureList();
-    if (fixture && presence.layer == presence.collider->Self().layer) {
-      // Reshaped in place: a new fixture would report all its contacts a second time.
-      *static_cast<b2PolygonShape*>(fixture->GetShape()) = shape;
-      presence.body->SetTransform(presence.body->GetPosition(), presence.body->GetAngle());
-      return;
-    }
-    if (fixture) presence.body->DestroyFixture(fixture);
+  void CopyToBody(Presence& presence) {
+    const Object& object = presence.collider->Self();
+    b2Body& body = *presence.body;
+    b2Fixture* fixture = body.GetFixtureList();
+    const bool reshaped = Reshape(presence);
+    // In place: a new fixture would report all its contacts a second time.
+    if (reshaped && fixture) *static_cast<b2PolygonShape*>(fixture->GetShape()) = presence.shape;
+
+    const b2Vec2 position = ToBox2d(object.World().origin);
+    const float angle = Radians(object.Rotation());
+    if (reshaped || body.GetPosition() != position || body.GetAngle() != angle) body.SetTransform(position, angle);
+    body.SetLinearVelocity(ToBox2d(presence.mover ? presence.mover->velocity : Vec2()));
+    if (!fixture || object.layer != presence.layer) MakeFixture(presence);
+  }
+
+  static void CopyFromBody(const Presence& presence) {
+    const b2Vec2 position = presence.body->GetPosition();
+    presence.collider->Self().SetPosition(Vec2(position.x, position.y));
+  }
+
+  void MakeFixture(Presence& presence) {
+    if (b2Fixture* old = presence.body->GetFixtureList()) presence.body->DestroyFixture(old);
     presence.layer = presence.collider->Self().layer;
     b2FixtureDef definition;
-    definition.shape = &shape;
+    definition.shape = &presence.shape;
     definition.isSensor = presence.collider->isTrigger;
     definition.density = 1;
     definition.friction = 0;
@@ -123,11 +167,23 @@ class PhysicsWorld::State final : public b2ContactListener {
     presence.body->CreateFixture(&definition);
   }
 
+  // Like a body, it touches what it overlaps where the step finds it, and then moves on.
+  void Fly(Presence& presence) {
+    Object& object = presence.collider->Self();
+    const Vec2 position = object.World().origin;
+    Reshape(presence);
+    const OverlapQuery query(world, presence.shape, {ToBox2d(position), b2Rot(Radians(object.Rotation()))},
+                             FilterOf(object.layer).maskBits);
+    for (Presence* other : query.found) {
+      if (std::ranges::count(presence.touching, other->serial) == 0) contacts.emplace_back(&presence, other);
+    }
+    presence.touching.clear();
+    for (const Presence* other : query.found) presence.touching.push_back(other->serial);
+    object.SetPosition(position + presence.mover->velocity * Time::Delta());
+  }
+
   void BeginContact(b2Contact* contact) override {
-    const auto presenceOf = [](b2Fixture* fixture) {
-      return reinterpret_cast<Presence*>(fixture->GetBody()->GetUserData().pointer);
-    };
-    contacts.emplace_back(presenceOf(contact->GetFixtureA()), presenceOf(contact->GetFixtureB()));
+    contacts.emplace_back(PresenceOf(*contact->GetFixtureA()), PresenceOf(*contact->GetFixtureB()));
   }
 
   static void Deliver(const Presence& to, const Presence& other) {
@@ -151,6 +207,7 @@ class PhysicsWorld::State final : public b2ContactListener {
   b2World world{{0, 0}};
   std::map<std::string, b2Filter> filters;
   std::vector<std::pair<Presence*, Presence*>> contacts;
+  std::uint64_t lastSerial = 0;
 };
 
 PhysicsWorld::PhysicsWorld() : state(std::make_unique<State>()) {}

@@ -38,6 +38,18 @@ TEST_F(PhysicsTest, ABulletHitsOnlyItsLayersAndNothingAfterItIsSwitchedOff) {
   EXPECT_NEAR(bullet.Self().Position().x, 4.2, 0.3);
 }
 
+TEST_F(PhysicsTest, ABulletThatFliesOnReportsEachBoxOnceAndBothSidesHearOfIt) {
+  BoxCollider& bullet = Box("Bullet", 0, true, 10);
+  BoxCollider& first = Box("Monster", 3, false, 0);
+  Box("Monster", 3.5f, true);
+  int hits = 0, heard = 0;
+  bullet.triggered.Connect(bullet, [&](BoxCollider&) { ++hits; });
+  first.triggered.Connect(first, [&](BoxCollider&) { ++heard; });
+  Wait(1);
+  EXPECT_EQ(hits, 2);
+  EXPECT_EQ(heard, 1);
+}
+
 TEST_F(PhysicsTest, ABlastReportsOnceForEachTimeItIsSwitchedOnEvenWhileItGrows) {
   BoxCollider& blast = Box("Bullet", 0, true);
   Box("Monster", 0.5f, false, 0);
