@@ -18,15 +18,13 @@
 #include "engine/tweens/tweens.h"
 #include "engine/ui/canvas.h"
 #include "services/analytics/analytics_controller.h"
-#include "services/native/device_utils.h"
+#include "services/native/top_notch.h"
 
 namespace tg {
 namespace {
 
 constexpr float kBackButtonSlide = 200;
 constexpr int kLastLevelWithoutExit = 2;
-
-void Nudge(Object& object, Vec2 by) { object.SetAnchoredPosition(object.AnchoredPosition() + by); }
 
 }  // namespace
 
@@ -47,9 +45,9 @@ void GamePanel::OnInit() {
   AudioManager::PlayMusic(AudioName::关卡内Bgm);
 
   Object& back = backButton->Self();
-  const float notch = DeviceUtils::GetTopBangsHeight();
-  Nudge(levelText->Self(), {0, -notch});
-  Nudge(back, {kBackButtonSlide, -notch});
+  MoveBelowNotch(levelText->Self());
+  MoveBelowNotch(back);
+  back.SetAnchoredPosition(back.AnchoredPosition() + Vec2(kBackButtonSlide, 0));
   back.SetActive(GameManager::Instance().level > kLastLevelWithoutExit);
   back.Require<CanvasGroup>().SetAlpha(0);
   backButton->interactable = false;

@@ -9,8 +9,8 @@
 #include "engine/scene/binder.h"
 #include "engine/text/text.h"
 #include "home/board/merge_manager.h"
-#include "home/navigation/top_notch.h"
 #include "home/rewards/reward_offers.h"
+#include "services/native/top_notch.h"
 
 namespace tg {
 namespace {

@@ -19,7 +19,6 @@
 #include "home/checkin/checkin_panel.h"
 #include "home/debug/gm_panel.h"
 #include "home/navigation/red_points.h"
-#include "home/navigation/top_notch.h"
 #include "home/notices/low_level_panel.h"
 #include "home/notices/speed_up_panel.h"
 #include "home/rewards/reward_controller.h"
@@ -28,6 +27,7 @@
 #include "home/shop/shop_panel.h"
 #include "services/ads/ads_controller.h"
 #include "services/analytics/analytics_controller.h"
+#include "services/native/top_notch.h"
 
 namespace tg {
 namespace {
