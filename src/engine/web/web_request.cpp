@@ -106,7 +106,11 @@ Task<WebReply> SendWebRequest(WebRequest request) {
   co_return std::move(transfer.reply);
 }
 
-bool AnyWebRequestUnderWay() { return RunLocal<WebClient>().Busy(); }
+// Asking does not start libcurl: most runs never send anything.
+bool AnyWebRequestUnderWay() {
+  const WebClient* client = Provided<WebClient>();
+  return client && client->Busy();
+}
 
 std::string EscapeUrlPiece(std::string_view text) {
   if (text.empty()) return {};  // To libcurl a length of 0 means "up to the first null".
