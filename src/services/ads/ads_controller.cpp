@@ -123,10 +123,10 @@ bool AdsController::PlayInsertAd(const std::string& source) {
   return true;
 }
 
-void AdsController::OnCloseInsertAd() {
-  Run::Current().MainThread()->Post([] {
+void AdsController::OnCloseInsertAd(bool shown) {
+  Run::Current().MainThread()->Post([shown] {
     ClearPlayingSoon(&AdsState::isPlayingInsertAd);
-    SDKLocalData::SetIntsertAdShowedCount(SaturatingAdd(SDKLocalData::IntsertAdShowedCount(), 1));
+    if (shown) SDKLocalData::SetIntsertAdShowedCount(SaturatingAdd(SDKLocalData::IntsertAdShowedCount(), 1));
   });
 }
 

@@ -32,9 +32,10 @@ class AdsController {
   static bool IsInsertAdReady();
   static bool IsBannerReady();
 
-  // An ad has closed. The consequences follow in the next frame.
+  // An ad has closed, or failed to show. The consequences follow in the next frame. Only an interstitial that was
+  // shown counts as one.
   static void OnCloseRewardAd(bool haveReward);
-  static void OnCloseInsertAd();
+  static void OnCloseInsertAd(bool shown);
 };
 
 }  // namespace tg

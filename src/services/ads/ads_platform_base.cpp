@@ -17,7 +17,7 @@ void AdsPlatformBase::PlayRewardAd(std::function<void(bool)> onClose, const std:
   haveReward = false;
 }
 
-void AdsPlatformBase::PlayInsertAd(Callback onClose, const std::string& scene) {
+void AdsPlatformBase::PlayInsertAd(std::function<void(bool)> onClose, const std::string& scene) {
   insertCall = std::move(onClose);
   insertSceneId = scene;
 }

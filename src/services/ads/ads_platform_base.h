@@ -21,7 +21,7 @@ class AdsPlatformBase {
 
   virtual void InitInsertAd() {}
   virtual bool IsInsertAdReady() const { return false; }
-  virtual void PlayInsertAd(Callback onClose, const std::string& scene);
+  virtual void PlayInsertAd(std::function<void(bool shown)> onClose, const std::string& scene);
 
   virtual void InitBanner() {}
   virtual bool IsBannerReady() const { return false; }
@@ -41,7 +41,7 @@ class AdsPlatformBase {
   std::function<void(bool)> videoCall;
   std::string videoSceneId;
   bool haveReward = false;
-  Callback insertCall;
+  std::function<void(bool)> insertCall;
   std::string insertSceneId;
 };
 

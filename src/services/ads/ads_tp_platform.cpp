@@ -57,7 +57,7 @@ void AdsTpPlatform::InitInsertAd() {
 
 bool AdsTpPlatform::IsInsertAdReady() const { return Sdk().IsReady(AdFormat::Interstitial, insertId); }
 
-void AdsTpPlatform::PlayInsertAd(Callback onClose, const std::string& scene) {
+void AdsTpPlatform::PlayInsertAd(std::function<void(bool)> onClose, const std::string& scene) {
   AdsPlatformBase::PlayInsertAd(std::move(onClose), scene);
   Sdk().Show(AdFormat::Interstitial, insertId);
 }
@@ -105,7 +105,7 @@ void AdsTpPlatform::OnNotice(AdFormat format, AdNotice notice, const std::string
     case AdNotice::ShowFailed:
       // No close need follow, and without one every later request would be ignored.
       warn(facts.showFailed);
-      return OnEnded(format);
+      return OnEnded(format, false);
     case AdNotice::Clicked:
       return DebugLog(facts.clicked);
     case AdNotice::Reward:
@@ -113,7 +113,7 @@ void AdsTpPlatform::OnNotice(AdFormat format, AdNotice notice, const std::string
       return DebugLog("视频广告播放完成获取奖励");
     case AdNotice::Closed:
       if (format != AdFormat::Rewarded || !haveReward) DebugLog(facts.closed);
-      return OnEnded(format);
+      return OnEnded(format, true);
   }
 }
 
@@ -122,13 +122,13 @@ void AdsTpPlatform::OnLoaded(AdFormat format) {
   isAutoShowBanner ? ShowBanner() : HideBanner();
 }
 
-void AdsTpPlatform::OnEnded(AdFormat format) {
+void AdsTpPlatform::OnEnded(AdFormat format, bool shown) {
   if (format == AdFormat::Rewarded) {
     videoSceneId.clear();
     if (const auto call = std::exchange(videoCall, nullptr)) call(haveReward);
   } else if (format == AdFormat::Interstitial) {
     insertSceneId.clear();
-    if (const auto call = std::exchange(insertCall, nullptr)) call();
+    if (const auto call = std::exchange(insertCall, nullptr)) call(shown);
   }
 }
 

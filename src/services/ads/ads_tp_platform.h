@@ -17,7 +17,7 @@ class AdsTpPlatform final : public AdsPlatformBase {
 
   void InitInsertAd() override;
   bool IsInsertAdReady() const override;
-  void PlayInsertAd(Callback onClose, const std::string& scene) override;
+  void PlayInsertAd(std::function<void(bool shown)> onClose, const std::string& scene) override;
 
   void InitBanner() override;
   bool IsBannerReady() const override;
@@ -28,7 +28,8 @@ class AdsTpPlatform final : public AdsPlatformBase {
   void Load(AdFormat format, const std::string& unitId, const AdLoadOptions& options = {});
   void OnNotice(AdFormat format, AdNotice notice, const std::string& unitId, const Params& info);
   void OnLoaded(AdFormat format);
-  void OnEnded(AdFormat format);
+  // Hands the format's close to its callback. A failed show ends the same way, as not shown and without a reward.
+  void OnEnded(AdFormat format, bool shown);
   void OnImpression(const Params& info) const;
 };
 

@@ -232,6 +232,26 @@ TEST_F(AdsTest, AnInterstitialNeedsEveryRuleAndStaysUntilItIsClosed) {
   }
 }
 
+TEST_F(AdsTest, AnInterstitialThatFailsToShowEndsItsTurnButIsNotCounted) {
+  SDKLocalData::SetRewardAdShowedCount(4);
+  Sdk().failsToShow = true;
+  EXPECT_TRUE(AdsController::PlayInsertAd("here"));
+  Pass(0.6f);
+  EXPECT_FALSE(AdsController::GetIsPlayingRewardAdOrInsertAd());
+  EXPECT_EQ(SDKLocalData::IntsertAdShowedCount(), 0);
+  const auto journal = TakeJournal();
+  EXPECT_FALSE(std::ranges::any_of(journal, [](const auto& line) { return line["event"] == "video_count_5"; }));
+
+  Sdk().failsToShow = false;
+  EXPECT_TRUE(AdsController::PlayInsertAd("here"));
+  Pass(0.1f);
+  CloseCard();
+  Pass(0.6f);
+  EXPECT_EQ(SDKLocalData::IntsertAdShowedCount(), 1);
+  const auto after = TakeJournal();
+  EXPECT_TRUE(std::ranges::any_of(after, [](const auto& line) { return line["event"] == "video_count_5"; }));
+}
+
 TEST_F(AdsTest, TheBannerShowsOnlyOnceAskedForAndNeverAfterAdsAreRemoved) {
   EXPECT_FALSE(Shown("AdBanner"));
 
