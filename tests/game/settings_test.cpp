@@ -14,7 +14,9 @@ class SettingsPopup : public testing::Test {
  protected:
   void Open(ServiceSettings::Servers servers = {}) {
     player.reset();
-    player.emplace(WithContent(), Settings{.services = {.servers = std::move(servers)}});
+    Settings settings{.services = {.servers = std::move(servers)}};
+    settings.services.ids.ProjectId = "project";
+    player.emplace(WithContent(), std::move(settings));
     Play(kSignedToday + kNeverAway + "set GameLevel 6");
     Play("until-gone LoadingPanel\ntap SettingsButton\nwait 1");
   }

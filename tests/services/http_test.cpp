@@ -34,14 +34,14 @@ class HttpTest : public ServiceTest {
  protected:
   using Result = std::pair<bool, std::string>;
 
-  void Start(ServiceSettings::Servers servers, RunMode mode = RunMode::Debug) {
+  void Start(ServiceSettings::Servers servers, RunMode mode = RunMode::Debug, std::string projectId = kProjectId) {
     Restart();
     sent.clear();
     Log::Written().Connect(WholeRun(), [](LogLevel, const std::string& message) {
       EXPECT_THAT(message, testing::Not(HasSubstr(kProjectId)));
     });
     ServiceSettings::Current().servers = std::move(servers);
-    ServiceSettings::Current().ids.ProjectId = kProjectId;
+    ServiceSettings::Current().ids.ProjectId = std::move(projectId);
     StartServices(mode);
   }
 
@@ -175,6 +175,21 @@ TEST_F(HttpTest, WithoutAServerBothFailQuietlyAndOtherSchemesAreRefused) {
   Start({.config = "file:///etc/passwd#"});
   EXPECT_FALSE(FetchSucceeds());
   EXPECT_TRUE(TakeLog("请检查网络"));
+}
+
+TEST_F(HttpTest, WithoutAProjectIdNoServerIsAskedAndTheGameSaysSoOnce) {
+  int warnings = 0;
+  SignedServer server({{200, Switch("0")}, {200, R"({"code":200})"}});
+  Start({.config = server.address, .events = server.address, .testEvents = server.address}, RunMode::Debug, "");
+  Log::Written().Connect(WholeRun(), [&](LogLevel, const std::string& message) {
+    warnings += message.find("ProjectId") != std::string::npos;
+  });
+  EXPECT_FALSE(FetchSucceeds());
+  EXPECT_TRUE(AdsController::CheckCanPlayInsertAd());
+  EXPECT_EQ(Upload(), Result(false, ""));
+  EXPECT_EQ(Upload(), Result(false, ""));
+  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_EQ(warnings + TakeLog("ProjectId"), 1);
 }
 
 TEST_F(HttpTest, AnUploadOutlastsItsOwnerAndTheRunMayEndWithRequestsPending) {

@@ -10,8 +10,9 @@
 namespace tg {
 namespace {
 
-Routine ReportNoServer(PostCallback callback) {
-  Log::Warning("The feedback was not sent: no event server is set");
+// Without a ProjectId the start-up has already said why.
+Routine ReportNotSent(PostCallback callback, bool noServer) {
+  if (noServer) Log::Warning("The feedback was not sent: no event server is set");
   co_await NextFrame();
   if (callback) callback(false, "");
 }
@@ -33,7 +34,7 @@ std::string BodyOf(const Feedback& feedback, const std::string& deviceId, const 
 void UploadFeedback(const Lifetime& owner, const Feedback& feedback, PostCallback callback) {
   const ServiceSettings::Servers& servers = ServiceSettings::Current().servers;
   const std::string& server = GameConfig::Instance().runMode == RunMode::Release ? servers.events : servers.testEvents;
-  if (server.empty()) return Launch(owner, ReportNoServer(std::move(callback)));
+  if (!ServiceSettings::MayContact(server)) return Launch(owner, ReportNotSent(std::move(callback), server.empty()));
 
   const std::string& projectId = SDKID::Current().ProjectId;
   const std::string deviceId = DeviceUtils::GetDeviceId();

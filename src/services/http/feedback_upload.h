@@ -9,7 +9,8 @@ struct Feedback {
   std::string contacts, text;
 };
 
-// Posts the form with a report of the device, signed with the project id. Debug runs use the test server.
+// Posts the form with a report of the device, signed with the project id; without one, or without a server, it reports
+// failure. Debug runs use the test server.
 void UploadFeedback(const Lifetime& owner, const Feedback& feedback, PostCallback callback);
 
 }  // namespace tg

@@ -17,7 +17,7 @@ using Json = nlohmann::json;
 
 void OnLineConfig::OnCreate() {
   const std::string& server = ServiceSettings::Current().servers.config;
-  if (server.empty()) return;
+  if (!ServiceSettings::MayContact(server)) return;
   url = JoinUrl(server, fmt::format("/api/tevra/game/config/v1/{}/{}/prefix",
                                     EscapeUrlPiece(SDKID::Current().ProjectId), CurrentBundleVersion::version()));
   Log::Info("获取在线配置（ 正式服）");

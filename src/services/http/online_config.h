@@ -13,7 +13,7 @@ struct CommonConfigData {
 };
 
 // Fetches the online configuration once, in its first frame, from the same server in every run mode. All it decides is
-// whether interstitials play. Without a server or a sound reply they do. Create it after the ids have been set.
+// whether interstitials play: without a server, a ProjectId or a sound reply they do. Create it after the ids are set.
 class OnLineConfig final : public Component {
  private:
   void OnCreate() override;

@@ -9,12 +9,13 @@
 #include "services/attribution/af_manager.h"
 #include "services/http/online_config.h"
 #include "services/sdk/reporting_sdks.h"
-#include "services/startup/sdk_id.h"
+#include "services/startup/service_settings.h"
 
 namespace tg {
 
 void SDKManager::OnCreate() {
   InitSDK();
+  ServiceSettings::Current().WarnOfServersWithoutProjectId();
   InitOnLineConfig();
   Run::Current().FocusChanged().Connect(*this, &ParloController::OnFocus);
 

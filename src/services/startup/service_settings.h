@@ -16,6 +16,11 @@ struct ServiceSettings {
     std::string config, events, testEvents, privacyPolicy;
   };
 
+  // The servers know the game by the ProjectId of the run, so without one none of them is asked.
+  static bool MayContact(const std::string& server);
+  // Says, once the ids are in, that servers are set but will not be asked.
+  void WarnOfServersWithoutProjectId() const;
+
   Servers servers;
   SDKIdSet ids = SDKID_Android_Overseas();
   std::string attributionHost;
