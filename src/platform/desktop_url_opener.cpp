@@ -11,7 +11,7 @@
 namespace tg {
 
 bool DesktopUrlOpener::Open(const std::string& url) {
-  if (!IsWebAddress(url)) return false;
+  if (!MayOpen(url)) return false;
   std::erase_if(children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 
   // A browser that outlives the game must not inherit its files, the lock on the data folder least of all.

@@ -1,6 +1,12 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
 #include "core/sound/audio_manager.h"
+#include "engine/base/files.h"
 #include "engine/bridge/url_opener.h"
 #include "engine/run/run_local.h"
+#include "engine/text/terms.h"
 #include "engine/ui/input_field.h"
 #include "game_test.h"
 #include "support/loopback_server.h"
@@ -9,6 +15,7 @@ namespace tg {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::HasSubstr;
 
 class SettingsPopup : public testing::Test {
  protected:
@@ -45,20 +52,31 @@ TEST_F(SettingsPopup, EachSwitchSilencesItsOwnCategoryAlsoAfterARestart) {
   EXPECT_EQ(volumes(), Vec2(0, 1));
 }
 
-TEST_F(SettingsPopup, ThePrivacyLinkShowsOnlyForAWebAddress) {
-  for (const char* address : {"", "file:///etc/passwd"}) {
-    Open({.privacyPolicy = address});
-    Play("until-gone PrivacyPolicyRoot 0");
-  }
+TEST_F(SettingsPopup, ThePrivacyLinkOpensTheGivenPageOrElseTheGamesOwnNoteInItsLanguage) {
   struct Browser : UrlOpener {
     bool Open(const std::string& url) override { return !(shown = url).empty(); }
     std::string shown;
   };
   const auto browser = std::make_shared<Browser>();
+  const auto tapLink = [&] {
+    Provide<UrlOpener>(browser);
+    Play("tap PrivacyPolicyRoot");
+    return std::exchange(browser->shown, "");
+  };
+  const std::string note = "file://" + std::filesystem::absolute(WithContent().contentDir).string() + "/privacy/";
+  for (const char* address : {"", "file:///etc/passwd", "javascript:alert(1)"}) {
+    Open({.privacyPolicy = address});
+    EXPECT_EQ(tapLink(), note + "en.html") << address;
+  }
+  Play("tap RightButton");
+  EXPECT_EQ(tapLink(), note + "zh.html");
+  for (const Terms::LanguageInfo& language : Terms::Languages()) {
+    EXPECT_THAT(ReadFile(note.substr(7) + language.code + ".html"),
+                testing::AllOf(HasSubstr("save.db"), HasSubstr("analytics.jsonl"), HasSubstr("settings.yaml")));
+  }
+
   Open({.privacyPolicy = "https://example.org/privacy"});
-  Provide<UrlOpener>(browser);
-  Play("tap PrivacyPolicyRoot");
-  EXPECT_EQ(browser->shown, "https://example.org/privacy");
+  EXPECT_EQ(tapLink(), "https://example.org/privacy");
 }
 
 TEST_F(SettingsPopup, FeedbackThatFailsKeepsItsTextAndCanBeSentAgain) {

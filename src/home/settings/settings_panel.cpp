@@ -44,8 +44,6 @@ void SettingsPanel::OnInit() {
 void SettingsPanel::OnShow(const PanelArgs&) {
   Unfold(Self().Child("Bg"));
   Refresh();
-  privacyPolicyRoot->url = ServiceSettings::Current().servers.privacyPolicy;
-  privacyPolicyRoot->Self().SetActive(IsWebAddress(privacyPolicyRoot->url));
   termsOfServiceRoot->Self().SetActive(false);
 }
 
@@ -53,6 +51,9 @@ void SettingsPanel::Refresh() {
   effectButton->sprite = effectEnable ? effectOnSprite : effectOffSprite;
   bgmButton->sprite = bgmEnable ? bgmOnSprite : bgmOffSprite;
   languageText->SetText(languageNames[languageIndex]);
+  const std::string& policy = ServiceSettings::Current().servers.privacyPolicy;
+  privacyPolicyRoot->url =
+      IsWebAddress(policy) ? policy : ContentFileAddress("privacy/" + Terms::Languages()[languageIndex].code + ".html");
 }
 
 void SettingsPanel::OnClickEffectButton() {

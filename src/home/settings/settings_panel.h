@@ -13,7 +13,8 @@ class Text;
 class TmpClickText;
 
 // The switches for effects and music, the language, and the ways to the feedback form and the privacy policy. Every
-// change is saved at once. The privacy link shows only where the settings file gives it a web address.
+// change is saved at once. The privacy link opens the page that the settings file gives, or else the game's own note in
+// the current language.
 class SettingsPanel final : public PanelBase {
  public:
   void Bind(Binder& bind) override;

@@ -9,7 +9,7 @@
 
 namespace tg {
 
-// A link. It opens nothing but http and https addresses.
+// A link. It opens nothing but http and https addresses and files of the game's content.
 class TmpClickText final : public PointerHandler {
  public:
   void Bind(Binder& bind) override { bind.Field("text", text); }
