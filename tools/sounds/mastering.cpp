@@ -37,7 +37,8 @@ Samples HighPassed(Samples samples, double cutoff) {
   return samples;
 }
 
-// The level of the loudest fifth of a second, with the bass turned down and the treble up much as the ear does.
+// The level of the loudest fifth of a second, with the bass turned down and the treble up much as the ear does. A sound
+// that is over sooner is judged over its own length, as it is heard, and not as if it were spread over silence.
 double Loudness(const Samples& samples) {
   const Samples body = HighPassed(samples, 100);
   const Samples treble = HighPassed(samples, 1500);
@@ -48,7 +49,7 @@ double Loudness(const Samples& samples) {
     sum += power(i) - (i >= window ? power(i - window) : 0);
     highest = std::max(highest, sum);
   }
-  return Decibels(std::sqrt(highest / static_cast<double>(window)));
+  return Decibels(std::sqrt(highest / static_cast<double>(std::min(window, samples.values.size()))));
 }
 
 // What rings on past the end of a loop is heard over its start, so the join is like any other moment.

@@ -68,6 +68,22 @@ TEST_F(MakeSoundsTest, RebuildsOnlyWhatChangedAndAlwaysAlike) {
   EXPECT_TRUE(ReadFile(out / "kept.ogg") != music);
 }
 
+// A steady tone's peak is its level, so tones mastered to one loudness must peak alike, however short they are.
+TEST(MasteringTest, ASoundShorterThanTheMeterIsJudgedOverItsOwnLength) {
+  const auto peakOfTone = [](double seconds) {
+    const Layer steady{.wave = Wave::Sine, .attack = 0.002, .release = 0.005};
+    Recipe recipe{.id = "tone", .tracks = {{.instrument = {steady}, .notes = {{.length = seconds, .pitch = 69, .endPitch = 69}}}}};
+    recipe.loudness = -20;
+    float peak = 0;
+    for (const float value : Master(Synthesize(recipe), recipe).values) peak = std::max(peak, std::abs(value));
+    return 20 * std::log10(peak);
+  };
+  const double reference = peakOfTone(1);
+  for (const double seconds : {0.06, 0.1, 0.15, 0.3}) {
+    EXPECT_NEAR(peakOfTone(seconds), reference, 0.6) << seconds << " s";
+  }
+}
+
 TEST(GameSoundsTest, EveryNameHasARecipeThatEndsOrJoinsWithoutAClick) {
   const std::vector<Recipe> recipes = ReadRecipes(SOUND_RECIPES);
   EXPECT_EQ(recipes.size(), NamesOf(AudioName{}).members.size());
