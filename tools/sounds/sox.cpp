@@ -67,7 +67,9 @@ Samples Reverberate(const Samples& samples, double amount) {
 void Encode(const Samples& samples, const std::filesystem::path& file) {
   const std::string path = std::filesystem::absolute(file);  // never mistaken for an option
   if (file.extension() == ".ogg") {
-    RunSox(samples, {"-C", "5", path});
+    // Quality 2 (about 96 kbit/s) loses nothing of toy instruments that a player would miss, and keeps two minutes of
+    // music near a megabyte.
+    RunSox(samples, {"-C", "2", path});
   } else {
     RunSox(samples, {"-b", "16", "-e", "signed-integer", path});
   }

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <numbers>
+
 #include "core/sound/audio_name.h"
 #include "engine/base/files.h"
 #include "mastering.h"
@@ -72,7 +74,8 @@ TEST_F(MakeSoundsTest, RebuildsOnlyWhatChangedAndAlwaysAlike) {
 TEST(MasteringTest, ASoundShorterThanTheMeterIsJudgedOverItsOwnLength) {
   const auto peakOfTone = [](double seconds) {
     const Layer steady{.wave = Wave::Sine, .attack = 0.002, .release = 0.005};
-    Recipe recipe{.id = "tone", .tracks = {{.instrument = {steady}, .notes = {{.length = seconds, .pitch = 69, .endPitch = 69}}}}};
+    Recipe recipe{.id = "tone",
+                  .tracks = {{.instrument = {steady}, .notes = {{.length = seconds, .pitch = 69, .endPitch = 69}}}}};
     recipe.loudness = -20;
     float peak = 0;
     for (const float value : Master(Synthesize(recipe), recipe).values) peak = std::max(peak, std::abs(value));
@@ -82,6 +85,41 @@ TEST(MasteringTest, ASoundShorterThanTheMeterIsJudgedOverItsOwnLength) {
   for (const double seconds : {0.06, 0.1, 0.15, 0.3}) {
     EXPECT_NEAR(peakOfTone(seconds), reference, 0.6) << seconds << " s";
   }
+}
+
+double Decibels(double power) { return 10 * std::log10(power + 1e-20); }
+
+// The mean power of a stretch of a sound, all channels together.
+double Power(const Samples& sound, double from, double to) {
+  const size_t begin = FramesIn(from) * sound.channels,
+               end = std::min(FramesIn(to) * sound.channels, sound.values.size());
+  double sum = 0;
+  for (size_t i = begin; i < end; ++i) sum += sound.values[i] * sound.values[i];
+  return sum / static_cast<double>(end - begin);
+}
+
+// What is left above a frequency: two passes of a second-order high-pass filter.
+Samples Treble(Samples sound, double cutoff) {
+  const double w = 2 * std::numbers::pi * cutoff / kSampleRate, alpha = std::sin(w) / std::sqrt(2), c = std::cos(w);
+  const double b0 = (1 + c) / 2 / (1 + alpha), b1 = -(1 + c) / (1 + alpha), a1 = -2 * c / (1 + alpha);
+  const double a2 = (1 - alpha) / (1 + alpha);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t channel = 0; channel < sound.channels; ++channel) {
+      double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+      for (size_t i = channel; i < sound.values.size(); i += sound.channels) {
+        const double x = sound.values[i], y = b0 * x + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        sound.values[i] = static_cast<float>(y);
+      }
+    }
+  }
+  return sound;
+}
+
+const Recipe& Find(const std::vector<Recipe>& recipes, const std::string& id) {
+  const auto recipe = std::ranges::find(recipes, id, &Recipe::id);
+  if (recipe == recipes.end()) throw std::invalid_argument(id);
+  return *recipe;
 }
 
 TEST(GameSoundsTest, EveryNameHasARecipeThatEndsOrJoinsWithoutAClick) {
@@ -94,7 +132,37 @@ TEST(GameSoundsTest, EveryNameHasARecipeThatEndsOrJoinsWithoutAClick) {
     const Samples sound = Master(Synthesize(recipe), recipe);
     const float first = sound.values.front(), last = sound.values[sound.values.size() - sound.channels];
     EXPECT_LT(recipe.loopLength > 0 ? std::abs(first - last) : std::abs(first) + std::abs(last), 0.004f);
+    if (recipe.loopLength > 0) {
+      // Joined end to start, the last half second flows into the first without a jump in level.
+      const double end = sound.Seconds(), span = std::min(0.5, end / 4);
+      EXPECT_NEAR(Decibels(Power(sound, end - span, end)), Decibels(Power(sound, 0, span)), 6);
+    }
+    // Music is heard for hours: two minutes at least, so that the loop is not learnt by heart.
+    if (recipe.IsMusic()) {
+      EXPECT_GE(sound.Seconds(), 120);
+    }
   }
+}
+
+// A drum under every note of a tune makes each one start with a tick. Under the tune of a fanfare, before its last
+// chord, nothing crackles above 12 kHz.
+TEST(GameSoundsTest, AFanfaresTuneStartsItsNotesWithoutATick) {
+  const std::vector<Recipe> recipes = ReadRecipes(SOUND_RECIPES);
+  const std::pair<std::string, double> tunes[] = {{"胜利界面", 1.4}, {"区域清除", 0.4}, {"合成新角色", 0.9}};
+  for (const auto& [id, lastChord] : tunes) {
+    SCOPED_TRACE(id);
+    const Recipe& recipe = Find(recipes, id);
+    const Samples treble = Treble(Master(Synthesize(recipe), recipe), 12000);
+    double loudest = 0;
+    for (double at = 0; at < lastChord; at += 0.01) loudest = std::max(loudest, Power(treble, at, at + 0.01));
+    EXPECT_LT(Decibels(loudest), recipe.loudness - 40);
+  }
+}
+
+// Coins land on the counter while the music plays, and must not be lost under it.
+TEST(GameSoundsTest, TheCoinTickIsHeardOverTheMusic) {
+  const std::vector<Recipe> recipes = ReadRecipes(SOUND_RECIPES);
+  EXPECT_GE(Find(recipes, "增加金币").loudness, Find(recipes, "首页Bgm").loudness - 3);
 }
 
 }  // namespace
