@@ -12,10 +12,9 @@ void CheckNumbers(const ExcelMediumData& sheet) {
     const std::string type = ColumnType::Of(sheet.propertyTypeArray[column]).FieldType();
     for (const std::size_t row : sheet.KeptRows()) {
       if (column >= sheet.allRowItemList[row].size()) continue;
-      std::string cell = sheet.allRowItemList[row][column];
-      if (type == "float") std::erase(cell, ',');
+      const std::string& cell = sheet.allRowItemList[row][column];
       if (!cell.empty() &&
-          ((type == "int" && !ParseNumber<int>(cell)) || (type == "float" && !ParseNumber<float>(cell)))) {
+          ((type == "int" && !ParseNumber<int>(cell)) || (type == "float" && !StringUtility::FloatOf(cell)))) {
         sheet.Fail(sheet.kFirstDataRow + row, column, fmt::format("'{}' is no {}", cell, type));
       }
     }

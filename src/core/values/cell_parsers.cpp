@@ -28,12 +28,12 @@ Colour ColourOf(std::string_view cell, char separator, Channel (*parse)(std::str
 
 }  // namespace
 
-float CellParsers::StringToFloat(Cell cell) {
+std::optional<float> CellParsers::FloatOf(Cell cell) {
   // Commas may group the thousands.
   const std::size_t wholeEnd = std::min(cell.find_first_of(".eE"), cell.size());
   std::string text(cell.substr(0, wholeEnd));
   std::erase(text, ',');
-  return ParseNumber<float>(text.append(cell.substr(wholeEnd))).value_or(0);
+  return ParseNumber<float>(text.append(cell.substr(wholeEnd)));
 }
 
 bool CellParsers::StringToBool(Cell cell) {

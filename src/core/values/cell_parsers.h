@@ -18,7 +18,9 @@ class CellParsers {
   static constexpr char kComponent = ',', kList = '|', kRow = '&';
 
   static int StringToInt(Cell cell) { return ParseNumber<int>(cell).value_or(0); }
-  static float StringToFloat(Cell cell);
+  static float StringToFloat(Cell cell) { return FloatOf(cell).value_or(0); }
+  // Nothing for a cell that is no number, so that the content build can refuse it.
+  static std::optional<float> FloatOf(Cell cell);
   static bool StringToBool(Cell cell);
   static std::uint8_t StringToByte(Cell cell) { return ParseNumber<std::uint8_t>(cell).value_or(0); }
   static Vec2 StringToVector2(Cell cell, char component = kComponent);

@@ -36,6 +36,7 @@ TEST_F(SheetsTest, CellsReachTheGameThroughTheGeneratedCode) {
   EXPECT_EQ(table.GetProp(7), PropType::炸弹);
   EXPECT_EQ(table.GetProps(7, 0, 1), PropType::击退波);
   EXPECT_EQ(table.GetNotAnEnum(7), "炸弹");
+  EXPECT_EQ(table.GetSpeed(7), 1500.25f);
   for (const int outside :
        {table.GetGrid(7, 1, 1), table.GetGrid(7, 2, 0), table.GetGrid(7, -1, 0), table.GetGrid(8, 0, 0)}) {
     EXPECT_EQ(outside, 0);
@@ -55,7 +56,8 @@ TEST_F(SheetsTest, ASlipInTheDataFailsTheBuild) {
       {"07", "Sample.csv: row 8, column 1: an earlier row has the same key"},
       {"1.5", "row 8, column 1: '1.5' is no int"},
       {"1,\"open", "row 8, column 2: the quote is never closed"},
-      {"1,,,,,,,,,,extra", "row 8, column 11: there is no such column"},
+      {"1,,,,,,,,,,\"1.5,5\"", "row 8, column 11: '1.5,5' is no float"},
+      {"1,,,,,,,,,,,extra", "row 8, column 12: there is no such column"},
       {"1,,,,,,,Bomb", "解析枚举错误 PropType : Bomb"},
   };
   for (const auto& [row, fault] : cases) EXPECT_THAT(Thrown([&] { Build(row); }), HasSubstr(fault));
