@@ -119,8 +119,7 @@ TEST_F(UIManagerTest, FitsTabletsAndTallPhones) {
   for (const auto& [screenHeight, barHeight] : {std::pair(1440, 100), {2000, 140}, {2400, 220}}) {
     Start(Vec2(1080, screenHeight), false);
     RunLocal<ComponentRegistry>().Add<TopMenu>("TopMenu");
-    auto& menu = Template("Bar", bar).Instantiate(&ui->Self()).Require<TopMenu>();
-    menu.FitScreen();
+    const auto& menu = Template("Bar", bar).Instantiate(&ui->Self()).Require<TopMenu>();
     EXPECT_EQ(menu.Self().Size(), Vec2(1080, barHeight));
   }
 }
