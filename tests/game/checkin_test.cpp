@@ -59,6 +59,15 @@ TEST_F(Checkin, AWholeCyclePaysEachDayAndMilestoneOnceAndStartsOver) {
   EXPECT_EQ(milestones, 5) << "four in the cycle, and the first one again";
 }
 
+TEST_F(Checkin, TheDayLabelIsTheSameInEveryLanguage) {
+  StartGame();
+  for (const char* language : {"en", "zh"}) {
+    SCOPED_TRACE(language);
+    Terms::SetLanguage(language);
+    Play("tap CheckinPanel/CloseButton\nwait 1\ntap CheckinButton\nexpect CheckinPanel/Day3/DayText Day3");
+  }
+}
+
 TEST_F(Checkin, MilestonesLeftUnclaimedAreAllPaidAtTheNextOpening) {
   Play("set LastSignDays 12");
   StartGame();

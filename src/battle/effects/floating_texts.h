@@ -12,7 +12,7 @@ class CanvasGroup;
 class Image;
 class Text;
 
-// What a hit took from a monster. All take the same path; the figure is set off from it to where there is room.
+// What a hit took from a monster. It rises from above the hit, swells, shrinks and fades, all in half a second.
 class DamageNumber final : public Component {
  public:
   void Bind(Binder& bind) override;

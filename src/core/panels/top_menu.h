@@ -4,7 +4,8 @@
 
 namespace tg {
 
-// The bar along the top of the screen.
+// The bar along the top of the screen, which holds the currency bars for the whole run. It fits itself to the screen
+// when it is created.
 class TopMenu final : public Component {
  public:
   void Bind(Binder& bind) override;
@@ -13,7 +14,10 @@ class TopMenu final : public Component {
   void FitScreen();
 
  private:
-  void OnCreate() override { testBanner->SetActive(false); }
+  void OnCreate() override {
+    testBanner->SetActive(false);
+    FitScreen();
+  }
 
   Handle<Object> testBanner;
   float originHeight = 0;

@@ -2,6 +2,7 @@
 
 #include "core/resources/resource_loader.h"
 #include "core/singletons/type_name.h"
+#include "engine/assets/archive.h"
 #include "engine/ui/canvas.h"
 
 namespace tg {
@@ -48,6 +49,8 @@ void UIManager::ClosePanel(const std::type_info& panelClass) {
   panel->closed.Complete();
   panels.erase(panelClass);
   panel->Self().Destroy();
+  UnloadUnusedAssets();
+  // Nothing more: memory here is freed as it is let go of, and there is no collector to run.
 }
 
 PanelBase* UIManager::GetShowingPanel(const std::type_info& panelClass) const {
@@ -57,8 +60,10 @@ PanelBase* UIManager::GetShowingPanel(const std::type_info& panelClass) const {
 
 Task<bool> UIManager::WaitPanelClose(const std::type_info* panelClass) const {
   while (!GetShowingPanel(*panelClass)) co_await NextFrame();
+  // Unlike those who await IsClosed, this resumes on the frame loop, once the close has run to its end.
   const Completion closed = GetShowingPanel(*panelClass)->IsClosed();
-  co_return co_await closed;
+  while (!closed.Done()) co_await NextFrame();
+  co_return true;
 }
 
 }  // namespace tg

@@ -43,7 +43,7 @@ class UIManager final : public MonoSingleton<UIManager> {
     return GetShowingPanel<T>() != nullptr;
   }
 
-  // Waits until a T is open, and then until it closes.
+  // Waits until a T is open, and then until it has closed; it looks once a frame.
   template <std::derived_from<PanelBase> T>
   Task<bool> WaitPanelClose() const {
     return WaitPanelClose(&typeid(T));

@@ -1,10 +1,12 @@
 #include "engine/assets/archive.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/assets/builtin.h"
 #include "engine/assets/packed_asset.h"
 #include "engine/assets/zip_file.h"
+#include "engine/run/run.h"
 #include "engine/run/run_local.h"
 
 namespace tg {
@@ -13,7 +15,22 @@ namespace {
 // Every copy of a template looks up all its sprites, so this is one lookup however many archives are open.
 struct OpenArchives {
   std::unordered_map<std::string, std::weak_ptr<Archive>> byAssetPath;
+  bool unloadAsked = false, unloadsAtFrameEnd = false;
 };
+
+// An asset may hold others, such as a sprite its page, so a pass frees what the one before let go of.
+void ReleaseUnusedEverywhere() {
+  OpenArchives& open = RunLocal<OpenArchives>();
+  if (!std::exchange(open.unloadAsked, false)) return;
+  std::unordered_set<std::shared_ptr<Archive>> archives;
+  for (const auto& [path, held] : open.byAssetPath) {
+    if (std::shared_ptr<Archive> archive = held.lock()) archives.insert(std::move(archive));
+  }
+  for (bool freed = true; freed;) {
+    freed = false;
+    for (const auto& archive : archives) freed = archive->ReleaseUnused() || freed;
+  }
+}
 
 bool IsReady(const auto& future) { return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 
@@ -70,6 +87,20 @@ std::vector<AssetPtr<Asset>> Archive::LoadAllAssets() {
 
 void Archive::Release(const std::string& path) {
   if (const auto found = assets.find(path); found != assets.end()) found->second = nullptr;
+}
+
+void UnloadUnusedAssets() {
+  OpenArchives& open = RunLocal<OpenArchives>();
+  open.unloadAsked = true;
+  if (!std::exchange(open.unloadsAtFrameEnd, true)) Run::Current().Every(Phase::Destroy, ReleaseUnusedEverywhere);
+}
+
+bool Archive::ReleaseUnused() {
+  bool freed = false;
+  for (auto& [path, asset] : assets) {
+    if (asset && asset.use_count() == 1) freed = (asset = nullptr, true);
+  }
+  return freed;
 }
 
 bool Archive::HoldsScenes() const {

@@ -26,6 +26,10 @@ class ArchiveManifest final : public Asset {
   Value archives;
 };
 
+// Lets every archive forget the assets that only it still holds, at the end of this frame, once the objects destroyed
+// in it are gone. Assets that are still in use live on.
+void UnloadUnusedAssets();
+
 // An open file of packed assets, each of which is unpacked when it is first asked for. FindAsset reaches into it until
 // its last owner lets go; assets that are still in use then live on. Main thread only. Whatever is missing or damaged
 // on the disk throws a ContentError.
@@ -38,6 +42,8 @@ class Archive {
   // Forgets the asset, which frees it unless somebody still uses it.
   void Release(const std::string& path);
   bool HoldsScenes() const;
+  // Forgets every asset that nobody else holds. Whether it freed one.
+  bool ReleaseUnused();
 
  private:
   friend class ArchiveRequest;

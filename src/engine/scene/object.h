@@ -98,6 +98,9 @@ class Object final : public Lifetime {
   Vec2 Size() const { return Placed().size; }
   void SetSize(Vec2 size) { SetExtraSize(size - AnchorSpan()); }
   Rect Bounds() const { return {-pivot * Size(), (1.0f - pivot) * Size()}; }  // In its own space.
+  // Where the bottom left corner is from the bottom left anchor. Setting it moves that corner alone.
+  Vec2 OffsetMin() const { return anchoredPosition - extraSize * pivot; }
+  void SetOffsetMin(Vec2 value);
 
   // Whether it is on or below the root of a canvas, which marks itself.
   bool InInterface() const { return Placed().inInterface; }

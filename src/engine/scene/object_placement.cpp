@@ -21,6 +21,12 @@ void Object::SetAnchors(Vec2 min, Vec2 max) {
   Change(anchorMax, max);
 }
 
+void Object::SetOffsetMin(Vec2 value) {
+  const Vec2 shift = value - OffsetMin();
+  SetExtraSize(extraSize - shift);
+  SetAnchoredPosition(anchoredPosition + shift * (1.0f - pivot));
+}
+
 Vec2 Object::AnchorSpan() const { return parent ? (anchorMax - anchorMin) * parent->Size() : Vec2(); }
 
 // The point of the parent's space that the anchored position counts from.

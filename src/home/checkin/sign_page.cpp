@@ -1,8 +1,9 @@
 #include "home/checkin/sign_page.h"
 
+#include <fmt/format.h>
+
 #include "core/panels/pop_in.h"
 #include "engine/scene/binder.h"
-#include "engine/text/terms.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "home/checkin/delivery.h"
@@ -41,7 +42,7 @@ void CheckinSignDailyRoot::Init(int cycleDay, const SignProgress& progress) {
   isReceived = progress.IsReceived(day);
   rewardDatas = SignRewards(day);
 
-  Tmp_Day->SetText(Terms::Format("800", day));
+  Tmp_Day->SetText(fmt::format("Day{}", day));
   for (std::size_t slot = 0; slot < std::min(rewardDatas.size(), RewardSlots()); ++slot) {
     const RewardData& reward = rewardDatas[slot];
     SlotPart("RewardIcon", slot)->Require<Image>().sprite =

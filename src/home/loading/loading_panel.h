@@ -22,7 +22,8 @@ class LoadingPanel final : public PanelBase {
   void Finish();
 
   Handle<Image> fillImage;
-  float finalProgress = 0, currentProgress = 0;  // Per cent.
+  // Per cent. The target starts at the end, so the bar moves in the first frame, before the warm-up sets it back.
+  float finalProgress = 100, currentProgress = 0;
   bool loading = true;
   double startTime = 0;
 };

@@ -102,12 +102,13 @@ void ShopPanel::ShowList(ShopPage page) {
   propObj->SetActive(page == ShopPage::道具页);
 }
 
-// The list hangs from the window's top, so a shorter window closes up the room that the tabs had.
+// The prop list takes over the room of the hidden tabs; the window keeps its size.
 void ShopPanel::HideTabs() {
+  roleButton->Self().SetActive(false);
+  propButton->Self().SetActive(false);
   buttonBg->SetActive(false);
-  const Object& list = propScrollRect->Self();
-  const float listBottom = list.LocalPosition().y + list.Bounds().min.y - bg->Bounds().min.y;
-  bg->SetSize(bg->Size() - Vec2(0, listBottom - kListBottomWithoutTabs));
+  Object& list = bg->Child("PropScrollView");
+  list.SetOffsetMin(Vec2(list.OffsetMin().x, kListBottomWithoutTabs));
 }
 
 void ShopPanel::InitRoleItems() {

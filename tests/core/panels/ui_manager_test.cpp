@@ -4,6 +4,7 @@
 #include "common/temp_folder.h"
 #include "core/panels/top_menu.h"
 #include "core/resources/resource_loader_config.h"
+#include "engine/assets/packed_asset.h"
 #include "engine/base/yaml.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/button.h"
@@ -41,6 +42,7 @@ at: [0, 100]
 CloseButton: {components: {Button: {onClick: Close}}, size: 100})");
     Catalog catalog;
     catalog.Add(Template::PathOf("Panels/ProbePanel"), {PackValue(AssetKind::Template, panel), "panels.ab"});
+    catalog.Add("Notes/Spare", {PackBytes(AssetKind::Bytes, "unused"), "panels.ab"});
     WriteArchives(std::move(catalog), folder.path);
     Start({1080, 1920}, false);
   }
@@ -58,7 +60,11 @@ CloseButton: {components: {Button: {onClick: Close}}, size: 100})");
 
   Routine Watch() {
     co_await ui->WaitPanelClose<ProbePanel>();
-    resumed = ui->IsPanelShowing<ProbePanel>() ? "inside the close" : "after it";
+    resumed += ui->IsPanelShowing<ProbePanel>() ? "waiter inside the close " : "waiter after it ";
+  }
+  Routine Await(const PanelBase& panel) {
+    co_await panel.IsClosed();
+    resumed += ui->IsPanelShowing<ProbePanel>() ? "awaiter inside the close " : "awaiter after it ";
   }
 
   TempFolder folder;
@@ -74,11 +80,15 @@ TEST_F(UIManagerTest, APanelIsBuiltOnceShownOftenAndGoneAfterItsClose) {
   EXPECT_EQ(panel->Self().Parent()->name, "WindowRoot");
   EXPECT_EQ(panel->calls, "init show1 show2 ");
   EXPECT_EQ(resumed, "");
+  Launch(*ui, Await(*panel));
+  const std::weak_ptr<const Asset> spare = FindAsset("Notes/Spare");
+  ASSERT_FALSE(spare.expired());
 
   TapAt({540, 1060});
-  EXPECT_EQ(resumed, "inside the close");
+  EXPECT_EQ(resumed, "awaiter inside the close waiter after it ");
   EXPECT_FALSE(ui->IsPanelShowing<ProbePanel>());
   EXPECT_FALSE(panel);
+  EXPECT_TRUE(spare.expired()) << "what nothing holds is let go of after a close";
 
   ui->ClosePanel<ProbePanel>();
   EXPECT_EQ(ui->OpenPanel<UnpackedPanel>(), nullptr);
@@ -109,8 +119,7 @@ TEST_F(UIManagerTest, FitsTabletsAndTallPhones) {
   for (const auto& [screenHeight, barHeight] : {std::pair(1440, 100), {2000, 140}, {2400, 220}}) {
     Start(Vec2(1080, screenHeight), false);
     RunLocal<ComponentRegistry>().Add<TopMenu>("TopMenu");
-    auto& menu = Template("Bar", bar).Instantiate(&ui->Self()).Require<TopMenu>();
-    menu.FitScreen();
+    const auto& menu = Template("Bar", bar).Instantiate(&ui->Self()).Require<TopMenu>();
     EXPECT_EQ(menu.Self().Size(), Vec2(1080, barHeight));
   }
 }

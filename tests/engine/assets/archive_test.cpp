@@ -31,6 +31,21 @@ TEST_F(ArchiveTest, AssetsAreWithinReachOnlyWhileTheirArchiveIsOpen) {
   EXPECT_EQ(note->bytes, "hello there");
 }
 
+TEST_F(ArchiveTest, WhatNobodyHoldsIsFreedAtTheEndOfTheFrameAndLoadsAgain) {
+  WriteFile(file, BuildZip({{"note", PackBytes(AssetKind::Bytes, "a")}, {"kept", PackBytes(AssetKind::Bytes, "b")}}));
+  const auto archive = Archive::Open(file);
+  const std::weak_ptr<const Asset> note = FindAsset("note");
+  const AssetPtr<Asset> kept = FindAsset("kept");
+  EXPECT_FALSE(note.expired()) << "the archive keeps what it has loaded";
+
+  UnloadUnusedAssets();
+  EXPECT_FALSE(note.expired()) << "an object destroyed in this frame may still hold it";
+  Step();
+  EXPECT_TRUE(note.expired());
+  EXPECT_EQ(FindAsset("kept"), kept);
+  EXPECT_EQ(std::dynamic_pointer_cast<const BytesAsset>(FindAsset("note"))->bytes, "a");
+}
+
 TEST_F(ArchiveTest, DamageIsAnErrorThatNamesTheFile) {
   const auto load = [&] { Archive::Open(file)->LoadAsset("note"); };
   EXPECT_TRUE(Thrown(load).starts_with(file)) << "missing";
