@@ -5,9 +5,14 @@
 
 #include "arena.h"
 #include "battle/director/level_plan.h"
+#include "core/values/number_utils.h"
+#include "data/enums.h"
 #include "data/game_constant.h"
 #include "data/sheets/hero_config.h"
+#include "data/sheets/passes_grow_config.h"
+#include "data/sheets/shop_lensor_config.h"
 #include "data/sheets/talent_config.h"
+#include "home/board/economy.h"
 #include "playtest/script.h"
 
 namespace tg {
@@ -80,6 +85,20 @@ TEST_F(Campaign, TheWholeTalentTreeLeavesTheHeroMortal) {
     reduction += GlobalExcelData::GetTalentConfigByLevel(unit)->Defence;
   }
   EXPECT_LE(reduction, 60);
+}
+
+TEST_F(Campaign, EveryCoinRowOfTheGrowPassIsWorthALargeCoinRewardWhenItCanFirstBeClaimed) {
+  constexpr int kRobotWhenThePassesOpen = 9;  // The page opens at level 9, reached with about that robot.
+  for (const PassesGrowConfigExcelItem& row : GlobalExcelData::GetAllPassesGrowConfig()) {
+    const int topOnSale = TopBuyLevel(std::max(row.Id, kRobotWhenThePassesOpen));
+    const BigInt largeCoins =
+        NumberUtils::LocalBigNumParse(GlobalExcelData::GetShopLensorConfigByLevel(topOnSale)->PriceCoin) * 8;
+    for (const auto& [type, count] : {std::pair(row.FreeRewardType, row.FreeRewardCount),
+                                      std::pair(row.PurchaseRewardType, row.PurchaseRewardCount)}) {
+      if (type != static_cast<int>(RewardType::金币)) continue;
+      EXPECT_GE(NumberUtils::LocalBigNumParse(count), largeCoins) << "row " << row.Id;
+    }
+  }
 }
 
 TEST(FirstLevel, IsWonByDoingNoMoreThanTheGuidesAsk) {

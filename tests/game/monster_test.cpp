@@ -68,22 +68,27 @@ TEST_F(MonsterTest, TheBarrierStopsItWhereverItComesFrom) {
   EXPECT_EQ(Lost(TheHero()), 0);
 }
 
-TEST_F(MonsterTest, ACrowdFromOneSpotFansOutOnTheRoadAndStopsNeitherBombNorBoss) {
+TEST_F(MonsterTest, EachWalksStraightAtTheHeroThoughOthersStandInItsWay) {
   TheHero().health = TheHero().maxHp = 1'000'000;
-  for (int i = 0; i < 30; ++i) Spawn(i % 3 ? "Blob" : "Mite", {10, 1}, 3);
-  player.Wait(10);
-  const std::vector<Monster*> crowd = Game().GetMonsterList();
-  for (const Monster* monster : crowd) {
-    const Vec2 at = monster->Self().LocalPosition();
-    EXPECT_TRUE(at.x > TheHero().Self().LocalPosition().x + 1 && at.y >= -2 && at.y <= 8) << at.x << ", " << at.y;
-    for (const Monster* other : crowd) EXPECT_TRUE(other == monster || monster->DistanceTo(*other) > 0.4f);
+  const Vec2 hero = TheHero().Self().Position();
+  struct Walker {
+    const Monster* monster;
+    Vec2 from;
+  };
+  std::vector<Walker> walkers;
+  for (const Vec2& at : {Vec2(10, 1), Vec2(10, 1), Vec2(10, 1), Vec2(10.3f, 1.2f), Vec2(9, 6), Vec2(9, -2)}) {
+    for (const char* name : {"Blob", "Mite", "Brute"}) {
+      const Monster& monster = Spawn(name, at, 3);
+      walkers.push_back({&monster, monster.Self().Position()});
+    }
   }
-  EXPECT_GE(std::ranges::count(crowd, RoleState::attack, &Monster::state), 4);
-
-  const Monster& bomb = Spawn("Fuse", {10, 1}, 4);
-  EXPECT_TRUE(player.WaitUntil([&] { return bomb.state == RoleState::dead; }, 4));
-  const Monster& boss = Spawn("King", {10, 1}, 4);
-  EXPECT_TRUE(player.WaitUntil([&] { return boss.state == RoleState::attack; }, 4));
+  player.Wait(1.5);
+  for (const auto& [monster, from] : walkers) {
+    const Vec2 at = monster->Self().Position(), way = Normalized(hero - from);
+    SCOPED_TRACE(monster->Self().name);
+    EXPECT_NEAR(way.x * (at.y - from.y) - way.y * (at.x - from.x), 0, 1e-3) << "off the straight road";
+    EXPECT_NEAR(Distance(at, from), 4.5f, 0.06f) << "held up by the others";  // Within a frame's step.
+  }
 }
 
 TEST_F(MonsterTest, ABombShotDownFarAwayHarmsNobody) {

@@ -58,7 +58,6 @@ void GameManager::OnFrame() {
   } else if (state == GameState::主界面) {
     spawner.CheckNeedSpawnHomeMonster(plan.homeMonsterList);
   }
-  Monster::KeepApart(GetMonsterList());
   props.UpdateProps();
   hints.UpdateTipBubble(props.Healing());
 }

@@ -6,7 +6,6 @@
 #include "battle/director/game_manager.h"
 #include "battle/effects/effect_factory.h"
 #include "battle/units/combat_rules.h"
-#include "battle/units/crowd.h"
 #include "battle/units/hero.h"
 #include "battle/units/tags.h"
 #include "core/values/color_utils.h"
@@ -126,19 +125,6 @@ bool Monster::Approach() {
 
 void Monster::UpdateMove() {
   if (Approach() && TargetInAttackRange()) Attack();
-}
-
-void Monster::KeepApart(std::vector<Monster*> monsters) {
-  constexpr float kFootShare = 0.55f;  // A radius, over the width of the body.
-  std::erase_if(monsters, [](const Monster* monster) { return !monster->Queues(); });
-  std::ranges::stable_sort(monsters, {}, [](const Monster* monster) { return monster->Self().LocalPosition().x; });
-  std::vector<Footprint> crowd;
-  for (const Monster* monster : monsters) {
-    crowd.push_back({monster->Self().LocalPosition(), monster->boxCollider->size.x * monster->scale * kFootShare,
-                     monster->state == RoleState::attack, monster->isBoss});
-  }
-  SpreadOut(crowd, Time::Delta());
-  for (std::size_t i = 0; i < crowd.size(); ++i) monsters[i]->Self().SetLocalPosition(crowd[i].at);
 }
 
 void Monster::UpdateAttack() {

@@ -27,8 +27,6 @@ class Monster : public Role {
   virtual void RepelToBornPosX(const BigInt& value);
   void Dead() override;
   bool NeedDrop() const;
-  // Lets those that stand on each other's feet make room. Call it once a frame.
-  static void KeepApart(std::vector<Monster*> monsters);
 
   bool isBoss = false;
   float scale = 1;
@@ -48,8 +46,6 @@ class Monster : public Role {
   void OnCreate() override;
   void OnFrame() override;
   virtual void UpdateMove();
-  // False for those that slip through a crowd as if it were not there.
-  virtual bool Queues() const { return !Droping; }
   // Something solid was touched.
   virtual void OnCollision(Object& other);
   void OnAttackJudge() override;

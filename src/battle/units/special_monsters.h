@@ -16,7 +16,6 @@ class BombMonster final : public Monster {
   void RegisterAnimationEvent() override;
   void OnAttackJudge() override;
   void UpdateMove() override { Approach(); }
-  bool Queues() const override { return false; }
   void OnCollision(Object& other) override;
   void Touch(HealthObject* target);
 };
@@ -33,7 +32,6 @@ class RewardMonster final : public Monster {
   void OnFrame() override;
   void OnDisable() override { StopRoutines(*this); }
   void UpdateMove() override;
-  bool Queues() const override { return false; }
   Routine SpillCoins();
 };
 
