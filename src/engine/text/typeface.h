@@ -14,8 +14,8 @@ struct GlyphBitmap {
   std::vector<std::uint8_t> coverage;
 };
 
-// The game's type: the main font, and the fallback, thickened to match, for the characters that the first lacks. Each
-// is loaded when first needed. Each run has its own, in RunLocal.
+// The game's type: the main font, and the fallback, scaled to match, for the characters that the first lacks. Each is
+// loaded when first needed. Each run has its own, in RunLocal.
 class Typeface {
  public:
   // Shares of the font size.
