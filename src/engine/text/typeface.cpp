@@ -75,6 +75,8 @@ class Typeface::Fonts {
     library.reset(opened);
   }
 
+  bool Has(char32_t code) { return FT_Get_Char_Index(Open(main), code) || FT_Get_Char_Index(Open(fallback), code); }
+
   float Advance(char32_t code) {
     const FT_Face face = Load(code);
     const float advance = static_cast<float>(face->glyph->metrics.horiAdvance) / face->units_per_EM;
@@ -146,6 +148,8 @@ class Typeface::Fonts {
 
 Typeface::Typeface() : fonts(std::make_unique<Fonts>()) {}
 Typeface::~Typeface() = default;
+
+bool Typeface::Draws(char32_t code) { return code == ' ' || code == '\n' || fonts->Has(code); }
 
 float Typeface::Advance(char32_t code) {
   if (code <= ' ') return code == ' ' ? kSpace : 0;

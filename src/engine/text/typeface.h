@@ -26,6 +26,8 @@ class Typeface {
   Typeface();
   ~Typeface();
 
+  // Whether one of the fonts has the character, or it is a space or a line break, which need none.
+  bool Draws(char32_t code);
   // How far the character moves the pen, as a share of the font size.
   float Advance(char32_t code);
   // What the advance gains before that very character, which is mostly less than nothing: "To" closes up.
