@@ -4,7 +4,8 @@ set(CONTENT_WORK_DIR ${CMAKE_BINARY_DIR}/packing)
 set(CONTENT_CACHE_DIR ${CMAKE_SOURCE_DIR}/build/art-cache CACHE PATH "Drawn sheets and atlas pages, shared by all presets")
 
 find_file(MAIN_FONT Dosis-ExtraBold.otf PATHS /usr/share/fonts/opentype/dosis REQUIRED)
-find_file(FALLBACK_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQUIRED)
+find_file(CHINESE_FONTS NotoSansCJK-Black.ttc PATHS /usr/share/fonts/opentype/noto REQUIRED)
+find_program(PYFTSUBSET pyftsubset REQUIRED)
 
 # The files below a folder, and a list of their names, so that removing one is a change too.
 function(content_sources variable folder)
@@ -31,6 +32,21 @@ add_custom_command(
   DEPENDS sheet_tables ${sheets}
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Converting the sheets"
+  VERBATIM)
+
+# The Chinese type keeps only the characters that the content uses and those in content/fonts/typed.txt, without the
+# hinting and the layout features that the game never reads: a twentieth of the whole face. The packer's check that
+# every character has a glyph runs on what is kept.
+set(FALLBACK_FONT ${CONTENT_WORK_DIR}/fallback.otf)
+file(GLOB_RECURSE texts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*.yaml ${CMAKE_SOURCE_DIR}/content/fonts/*.txt)
+list(TRANSFORM texts PREPEND --text-file= OUTPUT_VARIABLE text_options)
+add_custom_command(
+  OUTPUT ${FALLBACK_FONT}
+  # The third face of the collection is the one drawn for Simplified Chinese.
+  COMMAND ${PYFTSUBSET} ${CHINESE_FONTS} --font-number=2 ${text_options} --no-hinting --layout-features=
+          --output-file=${FALLBACK_FONT}
+  DEPENDS ${CHINESE_FONTS} ${texts}
+  COMMENT "Keeping the characters of the Chinese type that the game uses"
   VERBATIM)
 
 content_sources(everything content)

@@ -2,6 +2,8 @@
 
 #include "core/events/event_center.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/drawable.h"
+#include "engine/ui/canvas.h"
 #include "game_test.h"
 #include "home/air_drops/air_drop.h"
 #include "home/board/merge_manager.h"
@@ -57,6 +59,23 @@ TEST_F(HomeBonuses, BothCratesComeAndPayWhatTheyShow) {
     const int empty = MergeManager::Instance().GetEmptySlotCount();
     Play("tap " + panel + "/VideoButton\nuntil-gone " + panel + "\nwait 1");
     EXPECT_EQ(MergeManager::Instance().GetEmptySlotCount(), std::max(empty - std::min(cells, 6), 0));
+  }
+  EXPECT_EQ(kinds.size(), 2u);
+}
+
+// Whatever stands out over the shade reads as the field showing through, so the crate's window keeps to itself.
+TEST_F(HomeBonuses, NothingOfACratePanelRisesAboveItsRibbon) {
+  std::set<std::string> kinds;
+  for (int drop = 0; drop < 4 && kinds.size() < 2; ++drop) {
+    const std::string crate = AwaitCrate(), panel = crate + "Panel";
+    kinds.insert(crate);
+    Play("tap " + crate + "\nuntil " + panel + " 1.2\nwait 1");
+    const Object& bg = *FindVisible(panel + "/Bg").at(0);
+    const float ribbonTop = ScreenBounds(*FindVisible(panel + "/Bg/Ribbon").at(0)).max.y;
+    for (const Drawable* drawable : bg.GetAllInChildren<Drawable>()) {
+      EXPECT_LE(ScreenBounds(drawable->Self()).max.y, ribbonTop + 1) << panel << " " << drawable->Self().name;
+    }
+    Play("tap " + panel + "/CloseButton\nuntil-gone " + panel);
   }
   EXPECT_EQ(kinds.size(), 2u);
 }

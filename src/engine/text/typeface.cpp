@@ -14,9 +14,8 @@
 namespace tg {
 namespace {
 
-// What brings the fallback to the weight and height of the main font, as shares of the font size.
-// Level strokes gain less than upright ones, or the many of a dense character would run together.
-constexpr float kFallbackScale = 0.93f, kFallbackWidening = 0.04f, kFallbackHeightening = 0.02f, kFallbackLift = 0.03f;
+// What brings the fallback, a face as heavy as the main font, to its height, as shares of the font size.
+constexpr float kFallbackScale = 0.93f, kFallbackLift = 0.03f;
 // The main font's space is so narrow that outlines would close it.
 constexpr float kSpace = 0.24f;
 
@@ -76,10 +75,12 @@ class Typeface::Fonts {
     library.reset(opened);
   }
 
+  bool Has(char32_t code) { return FT_Get_Char_Index(Open(main), code) || FT_Get_Char_Index(Open(fallback), code); }
+
   float Advance(char32_t code) {
     const FT_Face face = Load(code);
     const float advance = static_cast<float>(face->glyph->metrics.horiAdvance) / face->units_per_EM;
-    return IsFallback(face) ? advance * kFallbackScale + kFallbackWidening : advance;
+    return IsFallback(face) ? advance * kFallbackScale : advance;
   }
 
   float Kerning(char32_t left, char32_t right) {
@@ -97,10 +98,7 @@ class Typeface::Fonts {
     const FT_Fixed scale = FT_DivFix(Fixed(size), face->units_per_EM);
     const FT_Matrix matrix{scale, 0, 0, scale};
     FT_Outline_Transform(outline, &matrix);
-    if (IsFallback(face)) {
-      FT_Outline_EmboldenXY(outline, Fixed(pixelSize * kFallbackWidening), Fixed(pixelSize * kFallbackHeightening));
-      FT_Outline_Translate(outline, 0, Fixed(pixelSize * kFallbackLift));
-    }
+    if (IsFallback(face)) FT_Outline_Translate(outline, 0, Fixed(pixelSize * kFallbackLift));
     FT_Glyph glyph;
     Check(FT_Get_Glyph(face->glyph, &glyph));
     return Shape(glyph);
@@ -150,6 +148,8 @@ class Typeface::Fonts {
 
 Typeface::Typeface() : fonts(std::make_unique<Fonts>()) {}
 Typeface::~Typeface() = default;
+
+bool Typeface::Draws(char32_t code) { return code == ' ' || code == '\n' || fonts->Has(code); }
 
 float Typeface::Advance(char32_t code) {
   if (code <= ' ') return code == ' ' ? kSpace : 0;

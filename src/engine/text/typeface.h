@@ -14,8 +14,8 @@ struct GlyphBitmap {
   std::vector<std::uint8_t> coverage;
 };
 
-// The game's type: the main font, and the fallback, thickened to match, for the characters that the first lacks. Each
-// is loaded when first needed. Each run has its own, in RunLocal.
+// The game's type: the main font, and the fallback, scaled to match, for the characters that the first lacks. Each is
+// loaded when first needed. Each run has its own, in RunLocal.
 class Typeface {
  public:
   // Shares of the font size.
@@ -26,6 +26,8 @@ class Typeface {
   Typeface();
   ~Typeface();
 
+  // Whether one of the fonts has the character, or it is a space or a line break, which need none.
+  bool Draws(char32_t code);
   // How far the character moves the pen, as a share of the font size.
   float Advance(char32_t code);
   // What the advance gains before that very character, which is mostly less than nothing: "To" closes up.

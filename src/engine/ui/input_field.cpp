@@ -9,6 +9,7 @@
 #include "engine/run/run_local.h"
 #include "engine/run/time.h"
 #include "engine/scene/binder.h"
+#include "engine/text/typeface.h"
 #include "engine/text/utf8.h"
 
 namespace tg {
@@ -16,11 +17,14 @@ namespace {
 
 constexpr int kNoLimit = std::numeric_limits<int>::max();
 
-// The whole, printable characters from the start of the text that fit into that many 16-bit units.
+// The whole, printable characters from the start of the text that fit into that many 16-bit units. What the type
+// cannot draw, such as emoji, is left out as it comes rather than shown as boxes.
 std::string Acceptable(std::string_view utf8, bool multiLine, int room) {
   std::string accepted;
+  Typeface& type = RunLocal<Typeface>();
   for (const auto& [code, character] : CharactersOf(utf8)) {
     if (code < 0 || (utf8proc_category(code) == UTF8PROC_CATEGORY_CC && !(multiLine && code == '\n'))) continue;
+    if (!type.Draws(code)) continue;
     room -= Utf16Length(character);
     if (room < 0) break;
     accepted += character;

@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/terms.h"
+#include "engine/text/typeface.h"
 #include "support/content.h"
 #include "support/run_test.h"
 
@@ -96,6 +97,26 @@ TEST_F(TextTest, ATermFollowsTheLanguageUntilWordsReplaceIt) {
   text.SetText("7");
   Terms::SetLanguage("en");
   EXPECT_EQ(text.GetText(), "7");
+}
+
+// How thick the ink is along a line across the glyph, at that share of its height or width, in pixels.
+int InkAcross(const GlyphBitmap& glyph, float share, bool rows) {
+  int ink = 0;
+  const int at = static_cast<int>((rows ? glyph.height : glyph.width) * share);
+  for (int along = 0; along < (rows ? glyph.width : glyph.height); ++along) {
+    ink += glyph.coverage[rows ? at * glyph.width + along : along * glyph.width + at] >= 128;
+  }
+  return ink;
+}
+
+// Chinese words stand beside English ones on every screen, so their strokes must be as heavy.
+TEST_F(TextTest, TheChineseTypeIsAsHeavyAsTheMainFont) {
+  Typeface type;
+  const int stem = InkAcross(type.Fill('I', 200), 0.5f, true), bar = InkAcross(type.Fill('H', 200), 0.5f, false);
+  const int chineseStem = InkAcross(type.Fill(U'十', 200), 0.8f, true);
+  const int chineseBar = InkAcross(type.Fill(U'一', 200), 0.5f, false);
+  EXPECT_GE(chineseStem, stem * 0.8) << "upright strokes, against " << stem;
+  EXPECT_GE(chineseBar, bar * 0.8) << "level strokes, against " << bar;
 }
 
 TEST_F(TextTest, AFullGlyphPageIsBegunAfresh) {

@@ -59,7 +59,7 @@ TEST_F(FormTest, EditsWholeCharactersWhileItHasTheFocus) {
   EXPECT_EQ(field.Self().Child("Text").Require<Text>().GetText(), "anib");
   EXPECT_FALSE(field.placeholder->Running());
 
-  Input::QueueText("你");
+  Input::QueueText("你😀");
   Input::QueueKey(EditKey::Delete);
   Input::QueueKey(EditKey::Delete);
   TapAt({10, 10});
@@ -78,7 +78,8 @@ TEST_F(FormTest, APasteIsCleanedAndCutAtTheLimit) {
   const std::tuple<const char*, const char*, const char*> cases[] = {{"", "a\r\nb\t\xff\xe5", "ab"},
                                                                      {"multiLine: true", "a\r\nb", "a\nb"},
                                                                      {"characterLimit: 3", "一二三四", "一二三"},
-                                                                     {"characterLimit: 3", "😀😀a", "😀"}};
+                                                                     {"", "a😀b🤖", "ab"},
+                                                                     {"characterLimit: 3", "😀一二三四", "一二三"}};
   for (const auto& [settings, pasted, kept] : cases) {
     InputField& field = FocusedField(settings);
     device->clipboard = pasted;
