@@ -11,15 +11,14 @@ void BundleManager::Initialize(const std::string& platform, GetFileCallback getF
   offset = archiveOffset;
   m_GetFileCallback = std::move(getFileCallback);
 
-  const std::string failure = "BundleManager.Initialize() AssetBundleManifest load fail.";
   std::vector<AssetPtr<Asset>> assets;
   try {
     platformArchive = Archive::Open(GetFileUrl(platform));
     assets = platformArchive->LoadAllAssets();
-  } catch (const ContentError& error) {
-    throw ContentError(failure + " " + error.what());
+  } catch (const ContentError&) {
+    // What is wrong with the file is for the content check at start-up to say.
   }
-  if (assets.empty()) throw ContentError(failure);
+  if (assets.empty()) throw ContentError("BundleManager.Initialize() AssetBundleManifest load fail.");
   m_AssetBundleManifest = std::dynamic_pointer_cast<const ArchiveManifest>(assets.front());
 }
 

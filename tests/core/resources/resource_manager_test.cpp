@@ -187,10 +187,16 @@ TEST_F(ResourceManagerTest, ABackgroundLoadDoesNotWaitForWhatHasFailedBefore) {
 }
 
 TEST_F(ResourceManagerTest, AFailedSetUpIsNotTriedAgain) {
-  std::filesystem::remove(archiveFolder + "Android");
-  Start();
-  EXPECT_TRUE(Thrown([] { Loader::LoadAsset<Asset>("a"); }).starts_with("BundleManager.Initialize() "));
-  EXPECT_FALSE(Loader::LoadAsset<Asset>("a"));
+  // The platform archive missing, and holding nothing.
+  for (const bool empty : {false, true}) {
+    std::filesystem::remove(archiveFolder + "Android");
+    if (empty) WriteFile(archiveFolder + "Android", BuildZip({}));
+    Start();
+    EXPECT_EQ(Thrown([] { Loader::LoadAsset<Asset>("a"); }),
+              "BundleManager.Initialize() AssetBundleManifest load fail.")
+        << empty;
+    EXPECT_FALSE(Loader::LoadAsset<Asset>("a"));
+  }
 }
 
 TEST_F(ResourceManagerTest, AnArchiveNameCannotLeaveItsFolder) {
