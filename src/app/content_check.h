@@ -2,8 +2,9 @@
 
 namespace tg {
 
-// Reads every archive of the run's content against its checksums, and throws a ContentError that names the first one
-// missing or damaged. Most are opened only when a screen or a level needs them, and would leave the game stuck there.
+// Compares every file of the run's content with the digest that the content build wrote, and makes sure that every
+// archive the game can open is among them. Throws a ContentError that names the first file missing or damaged in any
+// way. Most archives are opened only when a screen or a level needs them, and would leave the game stuck there.
 void CheckContent();
 
 }  // namespace tg

@@ -6,6 +6,7 @@
 #include "core/resources/lookup_tables.h"
 #include "core/resources/resource_manager.h"
 #include "engine/assets/builtin.h"
+#include "engine/assets/content_digests.h"
 #include "engine/assets/zip_file.h"
 #include "engine/base/files.h"
 #include "sources.h"
@@ -77,11 +78,18 @@ void WriteArchives(Catalog catalog, const std::string& folder) {
     if (!std::filesystem::exists(file) || ReadFile(file) != bytes) WriteFile(file, bytes);
     written.insert(file);
   };
+  DigestsByName digests;
+  const auto writeListed = [&](const std::string& file, const std::string& bytes) {
+    write(file, bytes);
+    digests[std::filesystem::relative(file, folder).generic_string()] = DigestOf(bytes);
+  };
   const std::string archiveFolder = folder + Loader::ArchiveFolder();
-  write(folder + kBuiltinArchive, BuildZip(builtin));
-  write(archiveFolder + Loader::Platform, BuildZip({{"Manifest", PackValue(AssetKind::Manifest, ManifestOf(tables))}}));
+  writeListed(folder + kBuiltinArchive, BuildZip(builtin));
+  writeListed(archiveFolder + Loader::Platform,
+              BuildZip({{"Manifest", PackValue(AssetKind::Manifest, ManifestOf(tables))}}));
   for (const auto& [name, entries] : archives)
-    write(archiveFolder + name, std::string(kArchivePrefix) + BuildZip(entries));
+    writeListed(archiveFolder + name, std::string(kArchivePrefix) + BuildZip(entries));
+  write(folder + kDigestList, WriteDigestList(digests));
   for (const SourceFile& file : ListFiles(archiveFolder, ".ab")) {
     if (!written.contains(file.path)) std::filesystem::remove(file.path);
   }

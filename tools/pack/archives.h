@@ -4,7 +4,8 @@
 
 namespace tg {
 
-// Writes the folder that the game loads: the built-in resources, the archives, their manifest and the lookup tables.
+// Writes the folder that the game loads: the built-in resources, the archives, their manifest, the lookup tables, and
+// the digest of each file.
 // Whatever a built-in asset needs becomes built-in too. Only files that differ are written, and others are removed.
 void WriteArchives(Catalog catalog, const std::string& folder);
 

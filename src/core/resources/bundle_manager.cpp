@@ -1,5 +1,6 @@
 #include "core/resources/bundle_manager.h"
 
+#include "engine/base/files.h"
 #include "engine/run/run_local.h"
 
 namespace tg::ResourceFramework {
@@ -70,11 +71,7 @@ void BundleManager::UnLoad(ABundle* bundle) {
 
 std::string BundleManager::GetFileUrl(const std::string& name) const {
   if (!m_GetFileCallback) throw std::runtime_error("BundleManager.GetFileUrl() m_GetFileCallback is null.");
-  std::string steps = "/" + name + "/";
-  std::ranges::replace(steps, '\\', '/');
-  if (steps.starts_with("//") || steps.find("/../") != std::string::npos || steps.find('\0') != std::string::npos) {
-    throw ContentError("BundleManager.GetFileUrl() '" + name + "' is outside the archive folder.");
-  }
+  if (LeadsOutside(name)) throw ContentError("BundleManager.GetFileUrl() '" + name + "' is outside the archive folder.");
   return m_GetFileCallback(name);
 }
 

@@ -1,9 +1,22 @@
 #include "core/resources/lookup_tables.h"
 
 #include "core/resources/resource_manager.h"
+#include "engine/assets/archive.h"
+#include "engine/assets/builtin.h"
 #include "engine/base/bytes.h"
 
 namespace tg::ResourceFramework {
+
+LookupTables LookupTables::Read(const std::string& file, std::uint64_t offset) {
+  const std::shared_ptr<Archive> archive = Archive::Open(file, offset);
+  const auto bytesOf = [&](const std::string& name) {
+    const auto table = std::dynamic_pointer_cast<const BytesAsset>(archive->LoadAsset(name));
+    if (!table) throw ContentError("ResourceManager.Initialize() " + file + " lacks " + name + ".");
+    return table->bytes;
+  };
+  return Unpack({bytesOf(ResourceManager::RESOURCE_ASSET_NAME), bytesOf(ResourceManager::BUNDLE_ASSET_NAME),
+                 bytesOf(ResourceManager::DEPENDENCY_ASSET_NAME)});
+}
 
 LookupTables LookupTables::Unpack(const PackedLookupTables& packed) {
   ByteReader pathTable(packed.paths, ResourceManager::RESOURCE_ASSET_NAME);

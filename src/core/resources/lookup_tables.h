@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct PackedLookupTables {
 struct LookupTables {
   // Throws a ContentError for an unknown id, an asset that is listed twice, or a table that ends early.
   static LookupTables Unpack(const PackedLookupTables& packed);
+  // From the file of "manifest.ab". Throws a ContentError that names it when it is damaged or lacks a table.
+  static LookupTables Read(const std::string& file, std::uint64_t offset);
   PackedLookupTables Pack() const;
 
   std::map<std::string, std::string> archiveOf;

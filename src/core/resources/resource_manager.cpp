@@ -1,24 +1,9 @@
 #include "core/resources/resource_manager.h"
 
 #include "core/resources/lookup_tables.h"
-#include "engine/assets/builtin.h"
 #include "engine/run/run_local.h"
 
 namespace tg::ResourceFramework {
-namespace {
-
-PackedLookupTables ReadTables(const std::string& file, std::uint64_t offset) {
-  const std::shared_ptr<Archive> archive = Archive::Open(file, offset);
-  const auto bytesOf = [&](const std::string& name) {
-    const auto table = std::dynamic_pointer_cast<const BytesAsset>(archive->LoadAsset(name));
-    if (!table) throw ContentError("ResourceManager.Initialize() " + file + " lacks " + name + ".");
-    return table->bytes;
-  };
-  return {bytesOf(ResourceManager::RESOURCE_ASSET_NAME), bytesOf(ResourceManager::BUNDLE_ASSET_NAME),
-          bytesOf(ResourceManager::DEPENDENCY_ASSET_NAME)};
-}
-
-}  // namespace
 
 ResourceManager& ResourceManager::instance() { return RunLocal<ResourceManager>(); }
 
@@ -28,7 +13,7 @@ void ResourceManager::Initialize(const std::string& platform, GetFileCallback ge
   if (m_Editor) return;
   BundleManager& bundles = BundleManager::instance();
   bundles.Initialize(platform, std::move(getFileCallback), offset);
-  LookupTables tables = LookupTables::Unpack(ReadTables(bundles.GetFileUrl(MANIFEST_BUNDLE), offset));
+  LookupTables tables = LookupTables::Read(bundles.GetFileUrl(MANIFEST_BUNDLE), offset);
   ResourceBunldeDic = std::move(tables.archiveOf);
   ResourceDependencyDic = std::move(tables.dependenciesOf);
 }

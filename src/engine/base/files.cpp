@@ -1,5 +1,6 @@
 #include "engine/base/files.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,12 @@ void WriteFile(const std::string& path, std::string_view bytes) {
   }
   std::filesystem::rename(draft, path, error);
   if (error) throw ContentError(path + ": " + error.message());
+}
+
+bool LeadsOutside(std::string_view name) {
+  std::string steps = "/" + std::string(name) + "/";
+  std::ranges::replace(steps, '\\', '/');
+  return steps.starts_with("//") || steps.find("/../") != std::string::npos || steps.find('\0') != std::string::npos;
 }
 
 }  // namespace tg

@@ -7,15 +7,11 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/content_error.h"
 #include "engine/base/math.h"
 #include "engine/base/named_enum.h"
 
 namespace tg {
-
-// Content that is missing, damaged or refers to something that does not exist. The message says what and where.
-struct ContentError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // A piece of content as it was written: nothing, a scalar, a list or an ordered map. Scalars stay text until someone
 // asks for a type. Every piece remembers its file and line, so whoever reads it can blame the right place: the As

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/base/content_error.h"
 #include "engine/run/signal.h"
 
 namespace tg {
@@ -38,11 +39,14 @@ class Log {
 // Some messages are wrapped in <color=...>, which is of no use to a reader of plain text.
 std::string WithoutColorTags(std::string message);
 
-// Runs a step or a callback. An exception out of it is logged as an error, and the frame goes on.
+// Runs a step or a callback. An exception out of it is logged as an error, and the frame goes on; only a ContentError
+// goes on to end the run.
 template <class Work>
 void Guarded(Work&& work) {
   try {
     work();
+  } catch (const ContentError&) {
+    throw;
   } catch (const std::exception& error) {
     Log::Error("Exception: {}", error.what());
   }

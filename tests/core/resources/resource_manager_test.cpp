@@ -1,5 +1,7 @@
 #include "core/resources/resource_manager.h"
 
+#include <gmock/gmock.h>
+
 #include <thread>
 
 #include "common/temp_folder.h"
@@ -158,7 +160,8 @@ TEST_F(ResourceManagerTest, ACopyCanTakeOverTheReference) {
   EXPECT_FALSE(FindAsset("c"));
 }
 
-TEST_F(ResourceManagerTest, AFailedBackgroundLoadIsLoggedOnceAndLetsThoseWhoWaitGoOnWithoutAnAsset) {
+// The game ends on the error. Another user of the framework may catch it and go on.
+TEST_F(ResourceManagerTest, AFailedBackgroundLoadThrowsFromOneFrameAndLetsThoseWhoWaitGoOnWithoutAnAsset) {
   for (const std::string path : {"lost", "needy", "stranded", "garbled"}) {
     SCOPED_TRACE(path);
     Start();
@@ -166,9 +169,10 @@ TEST_F(ResourceManagerTest, AFailedBackgroundLoadIsLoggedOnceAndLetsThoseWhoWait
     const auto note = [&](IResource& resource) { order += resource.GetAsset() ? "asset" : "nothing"; };
     Loader::LoadWithCallback(path, WholeRun(), note);
     Launch(WholeRun(), Await(path, &order));
-    StepUntil([&] { return !order.empty(); });
+    EXPECT_THAT(Thrown([&] { StepUntil([] { return false; }); }),
+                testing::HasSubstr(path == "garbled" ? path : "Android/Lost"));
+    StepUntil([&] { return order.ends_with(path); });
     EXPECT_EQ(order, "nothing awaited " + path);
-    EXPECT_TRUE(TakeLog(path == "garbled" ? path : "Android/Lost"));
 
     order.clear();
     Loader::LoadWithCallback(path, WholeRun(), note);

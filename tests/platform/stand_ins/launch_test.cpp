@@ -7,6 +7,7 @@
 #include "services/debug/sdk_debug_manager.h"
 #include "services/native/device_utils.h"
 #include "services/startup/service_settings.h"
+#include "support/thrown.h"
 
 namespace tg {
 namespace {
@@ -63,10 +64,9 @@ TEST_F(LaunchTest, AReleaseRunForcesAdsOnAndLogsOnlyErrors) {
   }
 }
 
-TEST_F(LaunchTest, ContentThatLacksTheServicesIsAnErrorEvenInARelease) {
+TEST_F(LaunchTest, ContentThatLacksTheServicesEndsTheRunEvenInARelease) {
   Restart();
-  Guarded(StartServices);
-  EXPECT_TRUE(TakeLog("Builtin/SDKManager"));
+  EXPECT_THAT(Thrown([] { Guarded(StartServices); }), testing::HasSubstr("Builtin/SDKManager"));
 }
 
 TEST_F(LaunchTest, ADebugRunShowsEveryServiceReadyAndGivesNoIdAway) {
