@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <set>
 
 #include "core/resources/loader.h"
@@ -30,7 +31,8 @@ std::set<std::string> ArchivesNamedIn(const std::string& folder) {
     }
   }
   const std::string tables = Loader::GetFileUrl(ResourceManager::MANIFEST_BUNDLE);
-  for (const auto& [path, archive] : LookupTables::Read(tables, Loader::kArchiveOffset).archiveOf) names.insert(archive);
+  for (const auto& [path, archive] : LookupTables::Read(tables, Loader::kArchiveOffset).archiveOf)
+    names.insert(archive);
   for (const std::string& name : names) {
     if (LeadsOutside(name)) throw ContentError(fmt::format("{}: the archive '{}' is outside {}", tables, name, folder));
   }
@@ -45,7 +47,10 @@ void CheckContent() {
   const DigestsByName digests = ReadDigestList(list);
   for (const auto& [name, digest] : digests) {
     const std::string path = folder + "/" + name;
-    if (DigestOfFile(path) != digest) throw ContentError(path + ": damaged: it is not the file that was built");
+    if (!std::filesystem::is_regular_file(path))
+      throw ContentError(fmt::format("{}: missing, though {} lists it", path, list));
+    if (DigestOfFile(path) != digest)
+      throw ContentError(fmt::format("{}: damaged: its digest is not the one in {}", path, list));
   }
 
   const auto requireListed = [&](const std::string& name) {

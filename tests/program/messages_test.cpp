@@ -1,6 +1,11 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "core/resources/loader.h"
+#include "engine/assets/content_digests.h"
+#include "engine/assets/zip_file.h"
 #include "engine/base/files.h"
 #include "program/real_game.h"
 #include "support/content.h"
@@ -28,13 +33,46 @@ class Messages : public testing::Test {
     ExpectOneLine(*game.process, parts);
   }
 
+  // The program, installed where it finds a copy of the content that may be damaged.
+  void Install() {
+    fs::create_directories(install.path + "/bin");
+    fs::copy_file(game.program, install.path + "/bin/tinguard");
+    game.program = install.path + "/bin/tinguard";
+    CopyContent();
+  }
+  void CopyContent() const {
+    fs::create_directories(content);
+    fs::copy(WithContent().contentDir, content, fs::copy_options::recursive);
+  }
+
   void AwaitIncome() {
     const std::string coins = game.Saved("CoinCount");
     game.Await("income", [&] { return game.Saved("CoinCount") != coins; });
   }
 
   RealGame game;
+  const TempFolder install;
+  const std::string content = install.path + "/share/tinguard";
 };
+
+TEST_F(Messages, ContentDamagedDuringPlayEndsTheGameTheSameWay) {
+  Install();
+  // The first level's map is loaded a moment after the start.
+  const std::string path = content + Loader::ArchiveFolder() + "atlas_map_meadow.ab";
+  const std::string good = ReadFile(path);
+  std::string flipped = good;
+  flipped[good.size() / 2] ^= 1;
+  for (const std::string& bad : {good.substr(0, good.size() / 2), flipped}) {
+    const int before = game.Reports("\"app_open\"");
+    game.Launch();
+    game.Await("the start", [&] { return game.Reports("\"app_open\"") > before; });
+    WriteFile(path, bad);
+    Await("the end", [&] { return !game.process->Running(); });
+    EXPECT_EQ(game.process->AwaitExit(), 1);
+    ExpectOneLine(*game.process, {path, "damaged"});
+    WriteFile(path, good);
+  }
+}
 
 TEST_F(Messages, NoDisplay) {
   game.environment["SDL_VIDEODRIVER"] = "";
@@ -61,15 +99,11 @@ TEST_F(Messages, DamagedSettings) {
 }
 
 TEST_F(Messages, DamagedContent) {
-  const TempFolder install;
-  const std::string content = install.path + "/share/tinguard";
-  fs::create_directories(install.path + "/bin");
-  fs::copy_file(game.program, install.path + "/bin/tinguard");
-  game.program = install.path + "/bin/tinguard";
+  Install();
+  fs::remove_all(content);
   ExpectRefusal({"content is missing", content});
 
-  fs::create_directories(content);
-  fs::copy(WithContent().contentDir, content, fs::copy_options::recursive);
+  CopyContent();
   const std::string archives = content + Loader::ArchiveFolder();
   // No new player would open the last of these for a long time.
   for (const std::string& path : {content + "/builtin.zip", archives + "manifest.ab", archives + "prefabs_panels.ab",
@@ -84,6 +118,56 @@ TEST_F(Messages, DamagedContent) {
     fs::remove(path);
     ExpectRefusal({path, "missing"});
     WriteFile(path, good);
+  }
+}
+
+// Damage at random, a few cases a run: `--gtest_repeat=25` makes 300 of them.
+class ContentFuzz : public Messages {
+ protected:
+  ContentFuzz() { Install(); }
+
+  using Damage = std::function<std::string(const std::string& path, const std::string& good)>;
+
+  std::size_t Below(std::size_t end) { return std::uniform_int_distribution<std::size_t>(0, end - 1)(random); }
+  std::string Flipped(std::string bytes) {
+    bytes[Below(bytes.size())] ^= static_cast<char>(1 << Below(8));
+    return bytes;
+  }
+  // A member altered and the archive built again around it, so that every zip checksum is right.
+  std::string Altered(const std::string& path, const std::string& good) {
+    const std::size_t offset = path.ends_with(".ab") ? Loader::kArchiveOffset : 0;
+    const ZipFile file(path, offset);
+    ZipEntries entries;
+    for (const std::string& name : file.Names()) entries[name] = file.Read(name);
+    auto member = std::next(entries.begin(), static_cast<std::ptrdiff_t>(Below(entries.size())));
+    member->second = member->second.empty() ? "x" : Flipped(member->second);
+    return good.substr(0, offset) + BuildZip(entries);
+  }
+
+  const std::seed_seq::result_type seed = std::random_device()();
+  std::mt19937 random{seed};
+};
+
+TEST_F(ContentFuzz, AnyDamageToAnyFileEndsTheStartWithOneLineThatNamesIt) {
+  SCOPED_TRACE(fmt::format("seed {}", seed));
+  const std::string list = content + kDigestList;
+  std::vector<std::string> files = {list};
+  for (const auto& [name, digest] : ReadDigestList(list)) files.push_back(content + "/" + name);
+  const std::pair<const char*, Damage> damages[] = {
+      {"cut short", [&](auto&, const std::string& good) { return good.substr(0, Below(good.size())); }},
+      {"a bit flipped", [&](auto&, const std::string& good) { return Flipped(good); }},
+      {"a member altered", [&](const std::string& path, const std::string& good) {
+         return path == list ? Flipped(good) : Altered(path, good);
+       }}};
+  for (int round = 0; round < 4; ++round) {
+    for (const auto& [kind, damage] : damages) {
+      const std::string path = files[Below(files.size())];
+      SCOPED_TRACE(fmt::format("{}: {}", path, kind));
+      const std::string good = ReadFile(path);
+      WriteFile(path, damage(path, good));
+      ExpectRefusal({path == list ? std::string(kDigestList).substr(1) : path});
+      WriteFile(path, good);
+    }
   }
 }
 

@@ -71,7 +71,8 @@ void BundleManager::UnLoad(ABundle* bundle) {
 
 std::string BundleManager::GetFileUrl(const std::string& name) const {
   if (!m_GetFileCallback) throw std::runtime_error("BundleManager.GetFileUrl() m_GetFileCallback is null.");
-  if (LeadsOutside(name)) throw ContentError("BundleManager.GetFileUrl() '" + name + "' is outside the archive folder.");
+  if (LeadsOutside(name))
+    throw ContentError("BundleManager.GetFileUrl() '" + name + "' is outside the archive folder.");
   return m_GetFileCallback(name);
 }
 

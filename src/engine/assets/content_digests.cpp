@@ -31,10 +31,6 @@ std::string Finish(const Context& context) {
   return fmt::format("{:02x}", fmt::join(digest, digest + size, ""));
 }
 
-void RequireFile(const std::string& path) {
-  if (!std::filesystem::is_regular_file(path)) throw ContentError(path + ": missing");
-}
-
 bool IsDigest(std::string_view text) {
   return text.size() == kDigits && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
@@ -48,7 +44,6 @@ std::string DigestOf(std::string_view bytes) {
 }
 
 std::string DigestOfFile(const std::string& path) {
-  RequireFile(path);
   std::ifstream file(path, std::ios::binary);
   if (!file) throw ContentError(path + ": unreadable");
   const Context context = Start();
@@ -67,7 +62,7 @@ std::string WriteDigestList(const DigestsByName& digests) {
 }
 
 DigestsByName ReadDigestList(const std::string& path) {
-  RequireFile(path);
+  if (!std::filesystem::is_regular_file(path)) throw ContentError(path + ": missing");
   const std::string text = ReadFile(path);
   DigestsByName digests;
   int number = 0;

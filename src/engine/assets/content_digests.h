@@ -15,7 +15,7 @@ using DigestsByName = std::map<std::string, std::string>;  // Names relative to 
 
 // SHA-256, as 64 lower-case hexadecimal digits. OpenSSL does it at well over 1 GB/s on a machine that helps.
 std::string DigestOf(std::string_view bytes);
-// The same, read in blocks. Throws a ContentError that names a file that is missing or cannot be read.
+// The same, read in blocks. Throws a ContentError that names a file that cannot be read.
 std::string DigestOfFile(const std::string& path);
 
 std::string WriteDigestList(const DigestsByName& digests);
