@@ -9,8 +9,8 @@ namespace tg::ResourceFramework {
 
 // Turns asset paths into loaded assets, dependencies first, and counts who uses each. A resource whose count reaches 0
 // is released at the end of the frame, so releasing and loading it again within one frame costs nothing. Misuse throws,
-// and a load that failed stays registered. One that fails in the background is logged, and whoever waits for it, or for
-// what needs it, is given a resource without an asset.
+// and a load that failed stays registered. One that fails in the background throws from the frame step, and whoever
+// waits for it, or for what needs it, is given a resource without an asset.
 class ResourceManager {
  public:
   static constexpr const char* MANIFEST_BUNDLE = "manifest.ab";
