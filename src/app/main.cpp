@@ -54,6 +54,7 @@ void Play(const Options& options) {
   if (const auto icon = ResourceLoader::LoadResource<Sprite>(Sprite::PathOf("Loading/window_icon")))
     window.SetIcon(*icon);
   window.Play();
+  Prefs::SaveBeforeQuitting();
 }
 
 }  // namespace
