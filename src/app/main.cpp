@@ -64,8 +64,11 @@ int main(int argc, char** argv) {
   tg::Options options;
   CLI::App command("Merge wind-up tin robots and hold the fence against the goo.", "tinguard");
   command.set_version_flag("--version", "Tinguard " TINGUARD_VERSION);
+  // An empty name would quietly mean the usual folder, which is surely not what was meant.
   command.add_option("--data-dir", options.dataDir, "Where progress is kept [$XDG_DATA_HOME/tinguard]")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(
+          CLI::Validator([](const std::string& folder) { return folder.empty() ? "a folder must be named" : ""; }, ""));
   command.add_option("--settings", options.settings, "The settings [settings.yaml in the data folder]")
       ->type_name("FILE");
   command.add_option("--window", options.window, "The window's first size, and the picture's shape [540x960]")

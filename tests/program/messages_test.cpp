@@ -48,6 +48,13 @@ TEST_F(Messages, NoAudioDeviceOnlySilencesTheGame) {
   ExpectOneLine(*game.process, {"the game is silent"});
 }
 
+TEST_F(Messages, NoDataFolder) {
+  game.environment["XDG_DATA_HOME"] = game.folder.path;  // Where it would go instead.
+  Process refused({game.program, "--data-dir", ""}, game.environment);
+  EXPECT_EQ(refused.AwaitExit(), 1);
+  ExpectOneLine(refused, {"--data-dir", "a folder must be named"});
+}
+
 TEST_F(Messages, DamagedSettings) {
   const std::string path = game.folder.path + "/settings.yaml";
   const std::pair<std::string, std::string> cases[] = {{"have_ad: true\nrun_mdoe: Debug", "run_mdoe"},
