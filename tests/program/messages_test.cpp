@@ -60,6 +60,7 @@ TEST_F(Messages, DamagedSettings) {
   const std::pair<std::string, std::string> cases[] = {{"have_ad: true\nrun_mdoe: Debug", "run_mdoe"},
                                                        {"season_start: soon", "season_start"},
                                                        {"servers: {config: ", ":1"},
+                                                       {"have_ad: &yes true\ndevice: {online: *yes}", ":2: an alias"},
                                                        {std::string("\xff\0\n\x01: [", 7), ""}};
   for (const auto& [text, culprit] : cases) {
     WriteFile(path, text);
