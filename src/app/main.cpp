@@ -8,6 +8,7 @@
 #include "app/screen_size.h"
 #include "core/resources/resource_loader.h"
 #include "engine/prefs/prefs.h"
+#include "engine/run/log.h"
 #include "engine/ui/canvas.h"
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/stand_ins/stand_ins.h"
@@ -28,11 +29,7 @@ Vec2 ScreenFor(Vec2 window) {
 }
 
 // A message may quote bytes of a damaged file.
-std::string OneLine(std::string message) {
-  std::ranges::replace_if(
-      message, [](unsigned char byte) { return byte < ' '; }, ' ');
-  return message;
-}
+std::string OneLine(const std::string& message) { return Escaped(Shortened(message, 1000)); }
 
 void Play(const Options& options) {
   const PixelSize windowSize = ParseScreenSize(options.window);
