@@ -76,7 +76,6 @@ Value ParseYamlWithoutAliases(const std::string& text, const std::string& fileNa
     AliasRefuser refuser;
     while (parser.HandleNextDocument(refuser)) {
     }
-    return 0;
   });
   return ParseYaml(text, fileName);
 }
