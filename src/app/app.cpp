@@ -45,7 +45,7 @@ App::App(RunSetup setup, Settings settings) : settings(std::move(settings)), run
 void App::PrintLog() {
   Log::Written().Connect(WholeRun(), [](LogLevel level, const std::string& message) {
     const char* label = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-    std::fprintf(stderr, "%s%s\n", label, WithoutColorTags(message).c_str());
+    fmt::print(stderr, "{}{}\n", label, WithoutColorTags(message));
   });
 }
 

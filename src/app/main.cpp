@@ -8,6 +8,7 @@
 #include "app/screen_size.h"
 #include "core/resources/resource_loader.h"
 #include "engine/prefs/prefs.h"
+#include "engine/run/log.h"
 #include "engine/ui/canvas.h"
 #include "platform/audio/sdl_audio_device.h"
 #include "platform/stand_ins/stand_ins.h"
@@ -28,11 +29,7 @@ Vec2 ScreenFor(Vec2 window) {
 }
 
 // A message may quote bytes of a damaged file.
-std::string OneLine(std::string message) {
-  std::ranges::replace_if(
-      message, [](unsigned char byte) { return byte < ' '; }, ' ');
-  return message;
-}
+std::string OneLine(const std::string& message) { return Escaped(Shortened(message, 1000)); }
 
 void Play(const Options& options) {
   const PixelSize windowSize = ParseScreenSize(options.window);
@@ -54,6 +51,7 @@ void Play(const Options& options) {
   if (const auto icon = ResourceLoader::LoadResource<Sprite>(Sprite::PathOf("Loading/window_icon")))
     window.SetIcon(*icon);
   window.Play();
+  Prefs::SaveBeforeQuitting();
 }
 
 }  // namespace
@@ -63,8 +61,11 @@ int main(int argc, char** argv) {
   tg::Options options;
   CLI::App command("Merge wind-up tin robots and hold the fence against the goo.", "tinguard");
   command.set_version_flag("--version", "Tinguard " TINGUARD_VERSION);
+  // An empty name would quietly mean the usual folder, which is surely not what was meant.
   command.add_option("--data-dir", options.dataDir, "Where progress is kept [$XDG_DATA_HOME/tinguard]")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(
+          CLI::Validator([](const std::string& folder) { return folder.empty() ? "a folder must be named" : ""; }, ""));
   command.add_option("--settings", options.settings, "The settings [settings.yaml in the data folder]")
       ->type_name("FILE");
   command.add_option("--window", options.window, "The window's first size, and the picture's shape [540x960]")

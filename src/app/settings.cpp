@@ -4,10 +4,16 @@
 #include <filesystem>
 #include <map>
 
+#include <fmt/core.h>
+
+#include "engine/base/files.h"
 #include "engine/base/yaml.h"
 
 namespace tg {
 namespace {
+
+// A settings file holds a few lines. One far longer is not one.
+constexpr std::uintmax_t kMaxBytes = 64 * 1024;
 
 [[noreturn]] void Refuse(const Value& value, const std::string& expected) {
   const std::string name = value.key.empty() ? "the settings" : "'" + value.key + "'";
@@ -84,7 +90,14 @@ Settings Settings::From(const Value& root) {
   return settings;
 }
 
-Settings Settings::Read(const std::string& path) { return From(ReadYamlFile(path)); }
+Settings Settings::Read(const std::string& path) {
+  std::error_code unknown;
+  if (const std::uintmax_t size = std::filesystem::file_size(path, unknown); !unknown && size > kMaxBytes) {
+    throw ContentError(fmt::format("{}: a settings file cannot be longer than {} KB, and this one has {} KB", path,
+                                   kMaxBytes / 1024, size / 1024));
+  }
+  return From(ParseYamlWithoutAliases(ReadFile(path), path));
+}
 
 Settings Settings::Find(const std::string& path, const std::string& dataDir) {
   if (!path.empty()) return Read(path);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/text/utf8.h"
 #include "engine/ui/layout.h"
 
 namespace tg {
@@ -12,14 +11,6 @@ constexpr std::size_t kMaxLines = 150, kMaxBytes = 400;
 constexpr float kMargin = 20;
 // By LogLevel.
 constexpr Color kColors[] = {{0.9f, 0.87f, 1}, {1, 0.82f, 0.25f}, {1, 0.45f, 0.4f}};
-
-// Cuts between characters.
-std::string Shortened(const std::string& message) {
-  if (message.size() <= kMaxBytes) return message;
-  std::size_t end = kMaxBytes;
-  while (end > 0 && IsContinuation(message[end])) --end;
-  return message.substr(0, end) + "...";
-}
 
 }  // namespace
 
@@ -39,7 +30,7 @@ void DebugConsole::OnCreate() {
 // The log is written from anywhere, even in the middle of a layout, so the scene is left alone here.
 void DebugConsole::Remember(LogLevel level, const std::string& message) {
   if (level == LogLevel::Error) ++errorCount;
-  unshown.push_back({level, Shortened(WithoutColorTags(message))});
+  unshown.push_back({level, Shortened(WithoutColorTags(message), kMaxBytes)});
   if (unshown.size() > kMaxLines) unshown.pop_front();
 }
 

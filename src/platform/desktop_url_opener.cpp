@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <thread>
 
 #include "engine/run/log.h"
 
@@ -12,7 +13,6 @@ namespace tg {
 
 bool DesktopUrlOpener::Open(const std::string& url) {
   if (!MayOpen(url)) return false;
-  std::erase_if(children, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 
   // A browser that outlives the game must not inherit its files, the lock on the data folder least of all.
   posix_spawn_file_actions_t files;
@@ -28,7 +28,9 @@ bool DesktopUrlOpener::Open(const std::string& url) {
     Log::Warning("Cannot start {}: {}", program, std::strerror(error));
     return false;
   }
-  children.push_back(child);
+  // The opener may hand over to a browser and end at once, or be the browser and live for hours. Either way it is
+  // waited for, so that it does not linger as a zombie.
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
   return true;
 }
 

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
-#include <vector>
-
 #include "engine/bridge/url_opener.h"
 
 namespace tg {
@@ -18,7 +14,6 @@ class DesktopUrlOpener final : public UrlOpener {
 
  private:
   std::string program;
-  std::vector<pid_t> children;
 };
 
 }  // namespace tg

@@ -24,6 +24,15 @@ TEST(AppTest, StartsDrawsAndStartsAgainInOneProcess) {
   EXPECT_TRUE(pictures[0] == pictures[1]) << "one seed must give one game";
 }
 
+// A text in the log that holds a NUL is written whole.
+TEST(AppTest, PrintsTheLogWhole) {
+  App app;
+  app.PrintLog();
+  testing::internal::CaptureStderr();
+  Log::Warning("The saved {} '{}' is not sound", "CoinCount", std::string("1\0;9", 4));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "warning: The saved CoinCount '1\\x00;9' is not sound\n");
+}
+
 TEST(AppTest, RefusesAFolderThatHoldsNoContent) {
   EXPECT_THROW(App({.contentDir = "/no/such/folder"}), ContentError);
   EXPECT_THROW(App({.contentDir = "/"}).Start(), std::runtime_error);

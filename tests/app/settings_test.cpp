@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/temp_folder.h"
+#include "engine/base/files.h"
 #include "engine/base/yaml.h"
+#include "support/thrown.h"
 
 namespace tg {
 namespace {
@@ -47,6 +50,30 @@ TEST(SettingsTest, RefusesByName) {
       EXPECT_TRUE(message.starts_with("settings.yaml:1") && message.find(key) != message.npos) << message;
     }
   }
+}
+
+// A file that could only grow is refused before it does.
+TEST(SettingsTest, RefusesAFileThatIsLargeOrUsesAliases) {
+  // Ten times as many values with every line: a billion in the last.
+  std::string aliases = "have_ad: &t true\nrun_mode: &a [x, x, x, x, x, x, x, x, x, x]\n";
+  for (char level = 'b'; level <= 'j'; ++level) {
+    std::string ten;
+    for (int i = 0; i < 10; ++i) ten += (i > 0 ? ", *" : "*") + std::string(1, level - 1);
+    aliases += std::string(1, level) + ": &" + level + " [" + ten + "]\n";
+  }
+  const std::pair<std::string, std::string> cases[] = {
+      {aliases, ":3: an alias (*name) is not allowed here"},
+      {"device: {online: &on true}\nhave_ad: *on", ":2: an alias"},
+      {"run_mode: Debug\n" + std::string(64 * 1024, '#'), ": a settings file cannot be longer than 64 KB"},
+  };
+  const TempFolder folder;
+  const std::string path = folder.path + "/settings.yaml";
+  for (const auto& [text, refusal] : cases) {
+    WriteFile(path, text);
+    EXPECT_EQ(Thrown([&] { Settings::Read(path); }).substr(0, path.size() + refusal.size()), path + refusal);
+  }
+  WriteFile(path, "run_mode: Debug\n" + std::string(60 * 1024, '#'));
+  EXPECT_TRUE(Settings::Read(path).debug);
 }
 
 }  // namespace

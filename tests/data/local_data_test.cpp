@@ -1,11 +1,14 @@
 #include "data/local_data.h"
 
+#include <numeric>
+
 #include "core/events/event_center.h"
 #include "data/config/current_bundle_version.h"
 #include "data/config/run_options.h"
 #include "data/game_constant.h"
 #include "data/game_facts.h"
 #include "data/global_excel_data.h"
+#include "data/store/comma_list.h"
 #include "engine/prefs/prefs.h"
 #include "engine/run/time.h"
 #include "support/run_test.h"
@@ -83,8 +86,16 @@ TEST_F(LocalDataTest, CountsStopAtTheTop) {
   }
 }
 
+// Levels 1 to `count`, and so on to a million: far more than play can make.
+std::string LevelsUpTo(int count) {
+  std::vector<int> levels(count);
+  std::iota(levels.begin(), levels.end(), 1);
+  return ToCommaList(levels);
+}
+
 TEST_F(LocalDataTest, StartUpMendsUnsoundValuesAndKeepsTheirText) {
   const std::string record = ToJson({TalentLevelData{true}}).substr(1);
+  const std::string largestShown(93, '9');
   const struct {
     const char* key;
     PrefValue saved, mended;
@@ -93,6 +104,8 @@ TEST_F(LocalDataTest, StartUpMendsUnsoundValuesAndKeepsTheirText) {
       {"CoinCount", "-5", "0"},
       {"CoinCount", "1.5k", "1500"},
       {"CoinCount", 1e20, "100000000000000000000"},
+      {"CoinCount", "1" + std::string(400, '0'), largestShown},
+      {"CoinCount", std::string(100'000, '7'), largestShown},
       {"DiamondCount", std::int64_t{1} << 40, INT_MAX},
       {"Prop4Count", -3, 0},
       {"GameLevel", 0, 1},
@@ -105,10 +118,15 @@ TEST_F(LocalDataTest, StartUpMendsUnsoundValuesAndKeepsTheirText) {
       {"TalentLevelDatas", R"({"a":{"attackUnlocked":true}})", "[]"},
       {"TalentLevelDatas", R"([7,{"attackUnlocked":true},{}])", ToJson({TalentLevelData{}, {true}})},
       {"LastOnLineTime", "yesterday", "0"},
+      {"CompletedLevel", LevelsUpTo(1'000'000), LevelsUpTo(80)},
+      {"OpenedLevel", "3,03,x,0,-1,81,3,,5", "3,5"},
+      {"GrowReward_Purchase", "1,2,3", "1,2"},
+      {"SeasonReward", "2,3,4", "2,3"},
   };
   for (const auto& [key, saved, mended] : cases) {
-    SCOPED_TRACE(ToText(saved));
+    SCOPED_TRACE(ToText(saved).substr(0, 100));
     Restart();
+    UseTable<PassesSeasonConfigExcelData>({{.id = 1}, {.id = 3}, {.id = 2}});
     Prefs::Set(key, saved);
     StartUp();
     EXPECT_EQ(*Prefs::Find(key), mended);

@@ -1,5 +1,7 @@
 #include "platform/desktop_url_opener.h"
 
+#include <sys/wait.h>
+
 #include <thread>
 
 #include "common/temp_folder.h"
@@ -11,10 +13,11 @@ namespace {
 
 using DesktopUrlOpenerTest = RunTest;
 
-TEST_F(DesktopUrlOpenerTest, OnlyWebAddressesAndContentFilesReachTheBrowserAndNoShellReadsThem) {
+TEST_F(DesktopUrlOpenerTest, OnlyWebAddressesAndContentFilesReachTheBrowserNoShellReadsThemAndItIsReaped) {
   const TempFolder folder, content;
   const std::string browser = folder.path + "/browser", heard = browser + ".heard";
-  WriteFile(browser, "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.part\" && mv \"$0.part\" \"$0.heard\"\n");
+  WriteFile(browser,
+            "#!/bin/sh\necho $$ > \"$0.pid\"; printf '%s|' \"$@\" > \"$0.part\" && mv \"$0.part\" \"$0.heard\"\n");
   std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
   WriteFile(content.path + "/privacy/en.html", "note");
   WriteFile(content.path + "/my notes/a b.html", "note");
@@ -42,6 +45,16 @@ TEST_F(DesktopUrlOpenerTest, OnlyWebAddressesAndContentFilesReachTheBrowserAndNo
     }
     EXPECT_EQ(ReadFile(heard), url + "|");
   }
+
+  // Once it has ended, nothing of it is left to wait for.
+  const pid_t child = std::stoi(ReadFile(browser + ".pid"));
+  siginfo_t ended{};
+  bool reaped = false;
+  for (int i = 0; i < 2000 && !reaped; ++i) {
+    reaped = waitid(P_PID, child, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 && errno == ECHILD;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(reaped);
 }
 
 }  // namespace

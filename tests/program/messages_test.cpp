@@ -86,11 +86,19 @@ TEST_F(Messages, NoAudioDeviceOnlySilencesTheGame) {
   ExpectOneLine(*game.process, {"the game is silent"});
 }
 
+TEST_F(Messages, NoDataFolder) {
+  game.environment["XDG_DATA_HOME"] = game.folder.path;  // Where it would go instead.
+  Process refused({game.program, "--data-dir", ""}, game.environment);
+  EXPECT_EQ(refused.AwaitExit(), 1);
+  ExpectOneLine(refused, {"--data-dir", "a folder must be named"});
+}
+
 TEST_F(Messages, DamagedSettings) {
   const std::string path = game.folder.path + "/settings.yaml";
   const std::pair<std::string, std::string> cases[] = {{"have_ad: true\nrun_mdoe: Debug", "run_mdoe"},
                                                        {"season_start: soon", "season_start"},
                                                        {"servers: {config: ", ":1"},
+                                                       {"have_ad: &yes true\ndevice: {online: *yes}", ":2: an alias"},
                                                        {std::string("\xff\0\n\x01: [", 7), ""}};
   for (const auto& [text, culprit] : cases) {
     WriteFile(path, text);
@@ -188,6 +196,25 @@ TEST_F(Messages, ADamagedSaveIsKeptAndTheGameGoesOnFromItsCopy) {
   EXPECT_GE(std::stoi(game.Saved("CoinCount")), coins);
 }
 
+// What a damaged or hostile save holds is quoted in the log, but short and escaped.
+TEST_F(Messages, ASavedValueReachesTheLogEscapedAndShort) {
+  game.LaunchToHomePage();
+  ASSERT_EQ(game.process->Quit(), 0);
+  {
+    SaveFile save(game.folder.path + "/save.db");
+    PrefMap values = save.Read();
+    values["CoinCount"] = "\x1b]0;hi\a\x1b[2J\nerror: forged\r" + std::string(100'000, '9');
+    save.Prepare();
+    save.Write({"CoinCount"}, values);
+  }
+  game.LaunchToHomePage();
+  EXPECT_EQ(game.process->Quit(), 0);
+  ExpectOneLine(*game.process, {"CoinCount '\\x1b]0;hi\\x07\\x1b[2J\\nerror: forged\\r999",
+                                "(100026 bytes in all)' is not sound; it is now '"});
+  EXPECT_LT(game.process->Output().size(), 1000);
+  EXPECT_LE(game.Saved("CoinCount").size(), 93);
+}
+
 TEST_F(Messages, ASecondCopyIsRefusedAndTheFirstPlaysOn) {
   game.LaunchToHomePage();
   Process second({game.program, "--data-dir", game.folder.path}, game.environment);
@@ -205,6 +232,17 @@ TEST_F(Messages, AFullDiskIsReportedOnceAndSavingGoesOnWhenThereIsRoom) {
   AwaitIncome();
   EXPECT_EQ(game.process->Quit(), 0);
   ExpectOneLine(*game.process, {"Progress cannot be saved"});
+}
+
+TEST_F(Messages, AtQuitWhatCannotBeSavedIsNamed) {
+  game.LaunchToHomePage();
+  game.process->SetDiskFull(true);
+  game.Await("the message", [&] { return !game.process->Output().empty(); });
+  EXPECT_EQ(game.process->Quit(), 0);
+  const std::string& output = game.process->Output();
+  EXPECT_EQ(std::ranges::count(output, '\n'), 2) << output;
+  EXPECT_THAT(output, HasSubstr("Progress cannot be saved"));
+  EXPECT_THAT(output.substr(output.find('\n')), HasSubstr("so what changed in the last minute is lost: "));
 }
 
 }  // namespace

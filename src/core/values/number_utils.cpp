@@ -47,6 +47,11 @@ BigInt NumberUtils::LocalBigNumParse(std::string_view text) { return Require(Big
 
 float NumberUtils::LocalFloatParse(std::string_view text) { return Require(ParseNumber<float>(text), text); }
 
+const BigInt& NumberUtils::LargestShownAmount() {
+  static const BigInt largest = BigInt::Pow(1000, currencyUnit.size()) - 1;
+  return largest;
+}
+
 std::string NumberUtils::BigIntegerToShowString(const BigInt& amount) {
   if (amount < 0) return "-" + BigIntegerToShowString(-amount);
   std::string digits = amount.ToString();

@@ -13,6 +13,8 @@ class NumberUtils {
 
   // 999, 1k, 12.3k, 1.5m, then b, t and aa to az. Beyond that the number before "az" grows longer.
   static std::string BigIntegerToShowString(const BigInt& amount);
+  // The largest amount that the suffixes are enough for, 999.9az: 93 nines.
+  static const BigInt& LargestShownAmount();
   // The same for an amount that a table keeps in digits.
   static std::string DigitsToShowString(std::string_view digits) {
     return BigIntegerToShowString(LocalBigNumParse(digits));

@@ -1,10 +1,12 @@
 #include "data/store/mend.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/values/number_utils.h"
 #include "core/values/saturate.h"
 #include "data/game_constant.h"
+#include "data/global_excel_data.h"
 #include "data/store/comma_list.h"
 #include "data/store/keys.h"
 #include "data/talent_level_data.h"
@@ -63,6 +65,20 @@ std::string NearestTalents(const std::string& text, int maxLevel) {
   return sound ? text : ToJson(levels);
 }
 
+// Play adds a level once, and only one that it can reach. Pieces that are no such level are left out; they could never
+// be found anyway, since a piece is found by its exact text.
+std::string NearestLevelList(const std::string& text, int maxLevel) {
+  std::vector<int> levels;
+  std::unordered_set<int> seen;
+  for (const std::string_view piece : Split(text, ',')) {
+    const auto level = ParseNumber<int>(piece);
+    if (level && *level >= 1 && *level <= maxLevel && std::to_string(*level) == piece && seen.insert(*level).second) {
+      levels.push_back(*level);
+    }
+  }
+  return ToCommaList(levels);
+}
+
 std::string NearestStamp(const std::string& text) {
   constexpr std::int64_t kYear10000 = 253402272000;
   const std::int64_t stamp = ParseNumber<std::int64_t>(text).value_or(0);
@@ -72,19 +88,35 @@ std::string NearestStamp(const std::string& text) {
 // A limit that the global table does not give must not cost the player anything.
 int LimitOrNone(int limit) { return limit >= 1 ? limit : INT_MAX; }
 
+int LastSeasonLevel() {
+  int last = 0;
+  for (const auto& row : GlobalExcelData::GetAllPassesSeasonConfig()) last = std::max(last, row.id);
+  return last;
+}
+
 }  // namespace
 
 void MendSavedValues() {
   const int maxMergeLevel = LimitOrNone(GameConstant::MaxMergeLevel());
-  Mend(keys::kCoinCount, [](const std::string& text) { return std::max<BigInt>(NearestCoins(text), 0).ToString(); });
+  // Beyond what the display can show, the amount would only cost time in every frame that shows it.
+  Mend(keys::kCoinCount, [](const std::string& text) {
+    return std::clamp<BigInt>(NearestCoins(text), 0, NumberUtils::LargestShownAmount()).ToString();
+  });
   Mend(keys::kSlotItemLevels, [&](const std::string& text) { return NearestBoard(text, maxMergeLevel); });
   Mend(keys::kTalentLevelDatas, [&](const std::string& text) { return NearestTalents(text, maxMergeLevel); });
   Mend(keys::kLastOnLineTime, NearestStamp);
   Mend(keys::kSeasonPassesEndTime, NearestStamp);
-  // A list of one level is easily written as a number.
-  for (const auto key : {keys::kCompletedLevel, keys::kOpenedLevel, keys::GrowReward(false), keys::GrowReward(true),
-                         keys::SeasonReward(false), keys::SeasonReward(true)}) {
-    Mend(key, [](const std::string& text) { return text; });
+  // A list of one level is easily written as a number, and put right without a word. The season's table is read only
+  // for a list that is saved.
+  const auto mendList = [](std::string_view key, const auto& maxLevel) {
+    if (Prefs::HasKey(key)) Mend(key, [&](const std::string& text) { return NearestLevelList(text, maxLevel()); });
+  };
+  for (const auto key : {keys::kCompletedLevel, keys::kOpenedLevel}) {
+    mendList(key, [] { return LimitOrNone(GameConstant::MaxGameLevel()); });
+  }
+  for (const bool isPurchase : {false, true}) {
+    mendList(keys::GrowReward(isPurchase), [&] { return maxMergeLevel; });
+    mendList(keys::SeasonReward(isPurchase), [] { return LimitOrNone(LastSeasonLevel()); });
   }
 
   MendInt(keys::kGameLevel, 1, 1, LimitOrNone(GameConstant::MaxGameLevel()));

@@ -1,7 +1,10 @@
 #include "engine/base/yaml.h"
 
 #include <fmt/core.h>
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
+
+#include <sstream>
 
 #include "engine/base/files.h"
 
@@ -35,14 +38,46 @@ Value Convert(const YAML::Node& node, const std::shared_ptr<const std::string>& 
   return value;
 }
 
-}  // namespace
+// Reads the events of a document, and throws at the first alias.
+class AliasRefuser final : public YAML::EventHandler {
+ public:
+  void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override {
+    throw YAML::Exception(mark, "an alias (*name) is not allowed here");
+  }
+  void OnDocumentStart(const YAML::Mark&) override {}
+  void OnDocumentEnd() override {}
+  void OnNull(const YAML::Mark&, YAML::anchor_t) override {}
+  void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t, const std::string&) override {}
+  void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+  void OnSequenceEnd() override {}
+  void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {}
+  void OnMapEnd() override {}
+};
 
-Value ParseYaml(const std::string& text, const std::string& fileName) {
+template <class Work>
+auto Blaming(const std::string& fileName, Work&& work) {
   try {
-    return Convert(YAML::Load(text), std::make_shared<const std::string>(fileName), 0);
+    return work();
   } catch (const YAML::Exception& error) {
     throw ContentError(fmt::format("{}:{}: {}", fileName, error.mark.line + 1, error.msg));
   }
+}
+
+}  // namespace
+
+Value ParseYaml(const std::string& text, const std::string& fileName) {
+  return Blaming(fileName, [&] { return Convert(YAML::Load(text), std::make_shared<const std::string>(fileName), 0); });
+}
+
+Value ParseYamlWithoutAliases(const std::string& text, const std::string& fileName) {
+  Blaming(fileName, [&] {
+    std::istringstream stream(text);
+    YAML::Parser parser(stream);
+    AliasRefuser refuser;
+    while (parser.HandleNextDocument(refuser)) {
+    }
+  });
+  return ParseYaml(text, fileName);
 }
 
 Value ReadYamlFile(const std::string& path) { return ParseYaml(ReadFile(path), path); }

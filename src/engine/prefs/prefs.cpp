@@ -1,8 +1,11 @@
 #include "engine/prefs/prefs.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <optional>
+#include <ranges>
+#include <thread>
 
 #include "engine/prefs/save_folder.h"
 #include "engine/run/log.h"
@@ -13,6 +16,10 @@ namespace tg {
 namespace {
 
 constexpr double kRetrySeconds = 1;
+// At quit, a disk that is full may yet make room: a cache being flushed, a download that was cancelled.
+constexpr auto kQuitPatience = std::chrono::seconds(2);
+constexpr auto kQuitRetry = std::chrono::milliseconds(100);
+constexpr int kKeysNamed = 4;
 
 class Store {
  public:
@@ -30,24 +37,53 @@ class Store {
   }
 
   void Save() {
-    if (unsaved.empty()) return;
-    try {
-      folder->Write(unsaved, values);
-      unsaved.clear();
-      failedAt.reset();
-    } catch (const SaveError& error) {
-      if (!failedAt)
-        Log::Error("Progress cannot be saved ({}). It is kept, and saved as soon as it can be.", error.what());
-      failedAt = Time::RealNow();
+    const bool failedBefore = failedAt.has_value();
+    if (const auto failure = Write(); failure && !failedBefore) {
+      Log::Error("Progress cannot be saved ({}). It is kept, and saved as soon as it can be.", *failure);
     }
+  }
+
+  void SaveBeforeQuitting() {
+    const auto giveUp = std::chrono::steady_clock::now() + kQuitPatience;
+    auto failure = Write();
+    while (failure && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(kQuitRetry);
+      failure = Write();
+    }
+    if (failure) Log::Error("Progress cannot be saved ({}), so {}", *failure, Unsaved());
   }
 
   PrefMap values;
 
  private:
+  // Why it failed, if it did.
+  std::optional<std::string> Write() {
+    try {
+      if (!unsaved.empty()) folder->Write(unsaved, values);
+      unsaved.clear();
+      failedAt.reset();
+      savedAt = Time::RealNow();
+      return {};
+    } catch (const SaveError& error) {
+      failedAt = Time::RealNow();
+      return error.what();
+    }
+  }
+
+  // When the last good write was, and a few of the keys written since.
+  std::string Unsaved() const {
+    const int minutes = static_cast<int>((Time::RealNow() - savedAt) / 60) + 1;
+    std::string named;
+    for (const std::string& key : unsaved | std::views::take(kKeysNamed)) named += (named.empty() ? "" : ", ") + key;
+    if (std::ssize(unsaved) > kKeysNamed) named += fmt::format(" and {} more", std::ssize(unsaved) - kKeysNamed);
+    return fmt::format("what changed in the last {} is lost: {}",
+                       minutes == 1 ? "minute" : fmt::format("{} minutes", minutes), named);
+  }
+
   std::optional<SaveFolder> folder;
   PrefKeys unsaved;
   std::optional<double> failedAt;
+  double savedAt = 0;  // When all was last saved.
 };
 
 }  // namespace
@@ -90,6 +126,8 @@ void Prefs::DeleteKey(std::string_view key) {
 }
 
 void Prefs::Save() { RunLocal<Store>().Save(); }
+
+void Prefs::SaveBeforeQuitting() { RunLocal<Store>().SaveBeforeQuitting(); }
 
 std::string ToText(const PrefValue& value) {
   return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);

@@ -36,6 +36,9 @@ class Prefs {
 
   // Saves now, for what is written outside a frame.
   static void Save();
+  // For a game that quits of its own accord. A write that fails is tried again for a moment, and then what is lost is
+  // said in one line.
+  static void SaveBeforeQuitting();
 };
 
 // A text as it is, a number in decimal.

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace tg {
@@ -50,6 +51,8 @@ PrefMap SaveFile::Read() {
 }
 
 void SaveFile::Prepare() {
+  // SQLite opens a file that it may not write for reading alone, and every save would then fail.
+  if (sqlite3_db_readonly(database.get(), "main") == 1) throw SaveError(std::strerror(EACCES), false);
   Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
   Execute("PRAGMA journal_mode=WAL");
   Execute("PRAGMA synchronous=NORMAL");

@@ -32,9 +32,13 @@ void SaveFolder::Lock() {
     throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", folder.string(),
                                          error ? error.message() : std::strerror(errno)));
   }
-  if (flock(fileno(lock.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+  if (flock(fileno(lock.get()), LOCK_EX | LOCK_NB) == 0) return;
+  if (errno == EWOULDBLOCK) {
     throw std::runtime_error(fmt::format("Another copy of the game is using the data folder {}", folder.string()));
   }
+  // Some network folders cannot be locked. Playing on is better than refusing, but the player should know.
+  Log::Warning("The data folder {} cannot be locked ({}), so nothing keeps a second copy of the game from using it",
+               folder.string(), std::strerror(errno));
 }
 
 PrefMap SaveFolder::Load() {
@@ -45,8 +49,11 @@ PrefMap SaveFolder::Load() {
     return file->Read();
   } catch (const SaveError& error) {
     if (!error.damaged) throw;
-    // A first start that got no further than making the file has lost nothing.
-    if (fs::is_empty(save) && !fs::exists(backup)) return {};
+    // Most likely a first start that got no further than making the file, but it may have been a save.
+    if (fs::is_empty(save) && !fs::exists(backup)) {
+      Log::Warning("{} is empty and there is no copy of it, so the game starts afresh", save.string());
+      return {};
+    }
     return Recover(error.what());
   }
 }
@@ -55,17 +62,20 @@ PrefMap SaveFolder::Recover(const std::string& damage) {
   file.reset();
   const fs::path aside = PutAside(save);
   PrefMap values;
+  std::string backupAside;
   if (fs::exists(backup)) {
     try {
       values = SaveFile(backup).Read();
       fs::copy_file(backup, save);
     } catch (const SaveError& error) {
       if (!error.damaged) throw;
-      PutAside(backup);
+      backupAside = fmt::format(", and its copy {} is damaged too ({}) and was kept as {}", backup.filename().string(),
+                                error.what(), PutAside(backup).filename().string());
     }
   }
-  Log::Error("{} is damaged ({}) and was kept as {}. The game goes on {}.", save.string(), damage,
-             aside.filename().string(), values.empty() ? "afresh" : "from the copy taken at its last good start");
+  Log::Error("{} is damaged ({}) and was kept as {}{}. The game goes on {}.", save.string(), damage,
+             aside.filename().string(), backupAside,
+             values.empty() ? "afresh" : "from the copy taken at its last good start");
   file.emplace(save);
   return values;
 }
@@ -89,6 +99,8 @@ void SaveFolder::TakeBackup() {
     file->CopyTo(unfinished);
     fs::rename(unfinished, backup);
   } catch (const std::runtime_error& error) {
+    std::error_code ignored;
+    fs::remove(unfinished, ignored);
     Log::Warning("No copy of the saved progress could be taken: {}", error.what());
   }
 }

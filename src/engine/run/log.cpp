@@ -1,6 +1,9 @@
 #include "engine/run/log.h"
 
+#include <fmt/format.h>
+
 #include "engine/run/run.h"
+#include "engine/text/utf8.h"
 
 namespace tg {
 namespace {
@@ -16,12 +19,43 @@ void Log::SetMinimumLevel(LogLevel level) { RunLocal<LogState>().minimum = level
 
 Signal<LogLevel, const std::string&>& Log::Written() { return RunLocal<LogState>().written; }
 
+bool Log::Wanted(LogLevel level) { return !Run::Exists() || level >= RunLocal<LogState>().minimum; }
+
 void Log::Format(LogLevel level, fmt::string_view format, fmt::format_args args) {
-  if (!Run::Exists()) {
-    fmt::print(stderr, "{}\n", fmt::vformat(format, args));
-  } else if (level >= RunLocal<LogState>().minimum) {
-    Written().Emit(level, fmt::vformat(format, args));
+  const std::string message = Escaped(fmt::vformat(format, args));
+  if (Run::Exists()) {
+    Written().Emit(level, message);
+  } else {
+    fmt::print(stderr, "{}\n", message);
   }
+}
+
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const auto& [code, bytes] : CharactersOf(text)) {
+    // C1 controls too: some terminals take U+009B for the start of an escape sequence.
+    const bool control = code < 0x20 || (code >= 0x7f && code < 0xa0);
+    if (!control) {
+      escaped += bytes;
+    } else if (code == '\n') {
+      escaped += "\\n";
+    } else if (code == '\t') {
+      escaped += "\\t";
+    } else if (code == '\r') {
+      escaped += "\\r";
+    } else {
+      for (const unsigned char byte : bytes) fmt::format_to(std::back_inserter(escaped), "\\x{:02x}", byte);
+    }
+  }
+  return escaped;
+}
+
+std::string Shortened(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return std::string(text);
+  std::size_t end = maxBytes;
+  while (end > 0 && IsContinuation(text[end])) --end;
+  return fmt::format("{}... ({} bytes in all)", text.substr(0, end), text.size());
 }
 
 std::string WithoutColorTags(std::string message) {

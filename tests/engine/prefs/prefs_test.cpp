@@ -1,9 +1,16 @@
 #include "engine/prefs/prefs.h"
 
+#include <dlfcn.h>
+#include <linux/capability.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 #include "common/temp_folder.h"
 #include "engine/prefs/save_folder.h"
@@ -29,6 +36,40 @@ class FullDisk {
  private:
   rlimit limit{};
   void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+// While it is set, the data folder's lock fails as it does on some network folders.
+std::atomic<int> lockFailure = 0;
+
+}  // namespace
+}  // namespace tg
+
+extern "C" int flock(int file, int operation) {
+  if (const int failure = tg::lockFailure) {
+    errno = failure;
+    return -1;
+  }
+  static const auto real = reinterpret_cast<int (*)(int, int)>(dlsym(RTLD_NEXT, "flock"));
+  return real(file, operation);
+}
+
+namespace tg {
+namespace {
+
+// While it lives, this thread is held to the permissions of files, as a player who is not root is.
+class HeldToPermissions {
+ public:
+  HeldToPermissions() {
+    syscall(SYS_capget, &header, saved);
+    __user_cap_data_struct held[2] = {saved[0], saved[1]};
+    held[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+    syscall(SYS_capset, &header, held);
+  }
+  ~HeldToPermissions() { syscall(SYS_capset, &header, saved); }
+
+ private:
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved[2]{};
 };
 
 struct PrefsTest : TempFolder, RunTest {
@@ -72,6 +113,45 @@ TEST_F(PrefsTest, RefusesASecondCopyAndAFolderThatIsNone) {
   EXPECT_TRUE(Thrown([&] { SaveFolder(path + "/save.db/below", values); }).starts_with("Cannot use the data folder"));
 }
 
+TEST_F(PrefsTest, RefusesAFolderOrASaveThatCannotBeWritten) {
+  SaveCoinsAndStart(1);
+  Restart({});
+  for (const std::string& readOnly : {path, path + "/save.db"}) {
+    namespace fs = std::filesystem;
+    const fs::perms before = fs::status(readOnly).permissions();
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+    std::string thrown;
+    {
+      const HeldToPermissions held;
+      Start();
+      thrown = Thrown([] { Prefs::Open(); });
+      Restart({});
+    }
+    fs::permissions(readOnly, before);
+    EXPECT_TRUE(thrown.starts_with("Cannot use " + path)) << thrown;
+  }
+  Start();
+  EXPECT_EQ(Prefs::GetInt("coins"), 1);
+}
+
+TEST_F(PrefsTest, ALockThatFailsForAnotherReasonIsReported) {
+  lockFailure = ENOLCK;
+  Prefs::SetInt("coins", 1);
+  lockFailure = 0;
+  EXPECT_TRUE(TakeLog(fmt::format("The data folder {} cannot be locked ({})", path, std::strerror(ENOLCK))));
+  Step();
+  Start();
+  EXPECT_EQ(Prefs::GetInt("coins"), 1);
+}
+
+TEST_F(PrefsTest, AFailedCopyLeavesNothingBehind) {
+  std::filesystem::create_directories(path + "/save.backup.db/in the way");
+  SaveCoinsAndStart(1);
+  EXPECT_EQ(Prefs::GetInt("coins"), 1);
+  EXPECT_TRUE(TakeLog("No copy of the saved progress could be taken"));
+  EXPECT_FALSE(std::filesystem::exists(path + "/save.backup.tmp"));
+}
+
 TEST_F(PrefsTest, ADamagedSaveIsKeptAsideAndTheLastGoodStartIsUsed) {
   SaveCoinsAndStart(1);
   SaveCoinsAndStart(2);  // This run began with 1, and the next has not opened anything yet.
@@ -93,7 +173,9 @@ TEST_F(PrefsTest, ADamagedSaveIsKeptAsideAndTheLastGoodStartIsUsed) {
 TEST_F(PrefsTest, StartsAfreshWhenTheCopyIsDamagedToo) {
   for (const char* name : {"/save.db", "/save.backup.db"}) std::ofstream(path + name) << name;
   SaveCoinsAndStart(3);
-  EXPECT_TRUE(TakeLog("goes on afresh"));
+  EXPECT_TRUE(
+      TakeLog("was kept as save.damaged-1.db, and its copy save.backup.db is damaged too (file is not a "
+              "database) and was kept as save.damaged-2.db. The game goes on afresh."));
   EXPECT_EQ(Prefs::GetInt("coins"), 3);
   EXPECT_EQ(Contents("save.damaged-2.db"), "/save.backup.db");
 }
@@ -102,6 +184,7 @@ TEST_F(PrefsTest, AnEmptyFileIsDamageOnlyOnceThereWasProgress) {
   std::ofstream(path + "/save.db");
   SaveCoinsAndStart(3);
   EXPECT_EQ(Prefs::GetInt("coins"), 3);
+  EXPECT_TRUE(TakeLog("save.db is empty and there is no copy of it, so the game starts afresh"));
   EXPECT_FALSE(TakeLog("is damaged"));
 
   Restart({});
@@ -124,6 +207,34 @@ TEST_F(PrefsTest, AFailedWriteIsReportedOnceAndSavedLater) {
   EXPECT_TRUE(reported);
   EXPECT_FALSE(reportedAgain);
   Wait(2);
+  Start();
+  EXPECT_EQ(Prefs::GetInt("coins"), 7);
+}
+
+TEST_F(PrefsTest, AtQuitAFailedWriteIsTriedAgainAndThenWhatIsLostIsNamed) {
+  Prefs::SetInt("coins", 7);
+  {
+    std::optional<FullDisk> fullDisk(std::in_place);
+    std::thread makesRoom([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      fullDisk.reset();
+    });
+    Prefs::SaveBeforeQuitting();
+    makesRoom.join();
+  }
+  Start();
+  EXPECT_EQ(Prefs::GetInt("coins"), 7);
+
+  Step();
+  Wait(90);
+  for (const char* key : {"coins", "e", "d", "c", "b", "a"}) Prefs::SetInt(key, 8);
+  {
+    const FullDisk fullDisk;
+    Wait(200);
+    Prefs::SaveBeforeQuitting();
+  }
+  EXPECT_TRUE(TakeLog("), so what changed in the last 4 minutes is lost: a, b, c, coins and 2 more"));
+  EXPECT_TRUE(TakeLog("It is kept, and saved as soon as it can be"));
   Start();
   EXPECT_EQ(Prefs::GetInt("coins"), 7);
 }
