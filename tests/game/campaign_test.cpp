@@ -101,6 +101,19 @@ TEST_F(Campaign, EveryCoinRowOfTheGrowPassIsWorthALargeCoinRewardWhenItCanFirstB
   }
 }
 
+// The board's own income has to keep up with the prices, since rewards paid in robots come at a pace of their own:
+// where one purchase at the top of the buy button costs many minutes of income, every robot takes as long to come,
+// however cheap, and each level that asks for one waits that long.
+TEST_F(Campaign, TheBestRobotEarnsTheTopPurchaseWithinTwoMinutes) {
+  constexpr double kMostSeconds = 120;
+  const auto row = [](int level) { return *GlobalExcelData::GetShopLensorConfigByLevel(level); };
+  for (int unit = 1; unit <= GameConstant::MaxMergeLevel(); ++unit) {
+    const double seconds = NumberUtils::LocalBigNumParse(row(TopBuyLevel(unit)).PriceCoin).ToDouble() /
+                           NumberUtils::LocalBigNumParse(row(unit).CoinProfit).ToDouble();
+    EXPECT_LE(seconds, kMostSeconds) << "unit level " << unit;
+  }
+}
+
 TEST(FirstLevel, IsWonByDoingNoMoreThanTheGuidesAsk) {
   for (std::uint64_t seed = 1; seed <= 5; ++seed) {
     Player player({.seed = seed});
