@@ -1,13 +1,12 @@
 #include "engine/bridge/url_opener.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 
 #include "engine/run/run.h"
 #include "engine/run/run_local.h"
+#include "engine/web/web_request.h"
 
 namespace tg {
 namespace {
@@ -18,11 +17,6 @@ constexpr std::string_view kFileScheme = "file://";
 
 bool HasNoSpaceOrControl(std::string_view text) {
   return std::ranges::none_of(text, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
-}
-
-bool KeptAsIs(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '-' ||
-         c == '.' || c == '_' || c == '~';
 }
 
 int HexDigit(char c) {
@@ -77,8 +71,8 @@ bool IsWebAddress(std::string_view url) {
 
 std::string ContentFileAddress(std::string_view path) {
   std::string url(kFileScheme);
-  for (const unsigned char c : (ContentRoot() / path).lexically_normal().string()) {
-    url += KeptAsIs(c) ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+  for (const fs::path& step : (ContentRoot() / path).lexically_normal().relative_path()) {
+    url += "/" + EscapeUrlPiece(step.string());
   }
   return url;
 }

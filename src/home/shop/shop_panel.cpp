@@ -107,7 +107,7 @@ void ShopPanel::HideTabs() {
   roleButton->Self().SetActive(false);
   propButton->Self().SetActive(false);
   buttonBg->SetActive(false);
-  Object& list = bg->Child("PropScrollView");
+  Object& list = propScrollRect->Self();
   list.SetOffsetMin(Vec2(list.OffsetMin().x, kListBottomWithoutTabs));
 }
 
