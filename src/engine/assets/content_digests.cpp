@@ -9,6 +9,7 @@
 
 #include "engine/base/content_error.h"
 #include "engine/base/files.h"
+#include "engine/base/hex.h"
 
 namespace tg {
 namespace {
@@ -28,7 +29,7 @@ std::string Finish(const Context& context) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned size = 0;
   EVP_DigestFinal_ex(context.get(), digest, &size);
-  return fmt::format("{:02x}", fmt::join(digest, digest + size, ""));
+  return HexOf({digest, size});
 }
 
 bool IsDigest(std::string_view text) {

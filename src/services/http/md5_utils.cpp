@@ -1,7 +1,8 @@
 #include "services/http/md5_utils.h"
 
-#include <fmt/format.h>
 #include <openssl/evp.h>
+
+#include "engine/base/hex.h"
 
 namespace tg {
 
@@ -9,7 +10,7 @@ std::string MD5Utils::GetMD5Hash(std::string_view text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned size = 0;
   EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr);
-  return fmt::format("{:02x}", fmt::join(digest, digest + size, ""));
+  return HexOf({digest, size});
 }
 
 }  // namespace tg
