@@ -1,4 +1,6 @@
+#include "engine/physics/box_collider.h"
 #include "engine/render/drawable.h"
+#include "engine/render/view.h"
 #include "engine/ui/canvas.h"
 #include "game_test.h"
 
@@ -56,6 +58,60 @@ TEST(Toasts, CoverNothingOfTheWindowThatStaysOrFollows) {
       EXPECT_TRUE(shown);
       EXPECT_FALSE(covers);
       EXPECT_FALSE(WindowParts(toasted.window).empty());
+    }
+  }
+}
+
+// Where a control takes a press, on the screen.
+Rect ControlBounds(const Object& control) {
+  const auto* box = control.Get<BoxCollider>();
+  if (control.InInterface() || !box) return ScreenBounds(control);
+  const Rect local{box->offset - box->size * 0.5f, box->offset + box->size * 0.5f};
+  return View::Main()->ToScreen().Box(control.World().Box(local));
+}
+
+// A toast lies over none of the controls in reach, in a battle or at home, while the window that it came from is open
+// and after it has closed.
+TEST(Toasts, CoverNoControlInReach) {
+  struct Toasting {
+    const char* what;
+    std::string toToast;
+    std::string then;  // Played while it shows.
+  };
+  const Toasting cases[] = {
+      {"a prop bought in a battle",
+       "set GameLevel 3\nset MergeLevel 5\n" + kSignedToday + kNeverAway +
+           "set BombPropGuider 1\nset UnlockHealProp 1\nset UnlockBatteryProp 1\nset DiamondCount 400\nset Prop1Count "
+           "0\nuntil-gone LoadingPanel\n"
+           "tap HomePanel/StartButton\nuntil GamePanel/Prop1/CDMask\nuntil-gone GamePanel/Prop1/CDMask\n"
+           "tap GamePanel/Prop1/Button\nuntil ShopPropItem#1/GuideHand 0\ntap ShopPropItem#1/DiamondButton",
+       "tap ShopPanel/CloseButton"},
+      {"a robot bought on a full board",
+       "set GameLevel 6\nset MergeLevel 8\n" + kSignedToday + kNeverAway +
+           "set CoinCount \"1000000000\"\nset SlotItemLevels \"8,1,1,1,1,1,1,1,1,1,1,1\"\nuntil-gone LoadingPanel\n"
+           "wait 1\ntap MergeRoot/BuyButton",
+       ""},
+  };
+  for (const Vec2& screen : {Vec2(1080, 1920), Vec2(1080, 2400), Vec2(1536, 2048)}) {
+    for (const std::string language : {"en", "zh"}) {
+      for (const Toasting& toasting : cases) {
+        SCOPED_TRACE(testing::Message() << toasting.what << " in " << language << " on " << screen.x << "x"
+                                        << screen.y);
+        Player player(WithContent({.screenSize = screen}));
+        PlayScript(player, "set Language \"" + language + "\"\n" + toasting.toToast);
+        bool shown = false;
+        for (int step = 0; step < 18; ++step) {
+          if (step == 5 && !toasting.then.empty()) PlayScript(player, toasting.then);
+          for (const Object* plate : FindVisible("ToastItem/Plate")) {
+            shown = true;
+            for (const Object* control : ReachableControls()) {
+              EXPECT_FALSE(ScreenBounds(*plate).Overlaps(ControlBounds(*control))) << control->Path();
+            }
+          }
+          player.Wait(0.1);
+        }
+        EXPECT_TRUE(shown);
+      }
     }
   }
 }

@@ -1,5 +1,8 @@
 #include "core/panels/toast.h"
 
+#include <algorithm>
+
+#include "core/panels/ui_manager.h"
 #include "core/pools/pool_manager.h"
 #include "core/resources/resource_loader.h"
 #include "engine/scene/binder.h"
@@ -13,7 +16,15 @@ void Toast::Bind(Binder& bind) {
 
 void Toast::Recycle() { PoolManager::Instance().Despawn(Self()); }
 
+void ToastManager::TakeLine() {
+  Self().SetAnchoredPosition(restingPlace);
+  const PanelBase* top = UIManager::Existing() ? UIManager::Existing()->TopPanel() : nullptr;
+  if (const Object* line = top ? top->Self().FindBelow("ToastLine") : nullptr)
+    Self().SetPosition(Vec2(line->Position()));
+}
+
 void ToastManager::ShowToast(std::string text) {
+  if (std::ranges::none_of(Self().Children(), &Object::Active)) TakeLine();
   Object& toast = *PoolManager::Instance().Spawn(ResourceLoader::LoadItem("Toast"));
   toast.name = "ToastItem";
   toast.SetParent(&Self());

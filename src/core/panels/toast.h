@@ -19,10 +19,18 @@ class Toast final : public Component {
   Handle<Text> text;
 };
 
-// The object under which toasts appear.
+// The object under which toasts appear. It rests low, under the windows. A page on which that would cover its own
+// controls marks a better place with an object named "ToastLine", and while that page is on top the manager moves there
+// before a toast comes alone; toasts already showing keep their place.
 class ToastManager final : public MonoSingleton<ToastManager> {
  public:
   void ShowToast(std::string text);
+
+ private:
+  void OnCreate() override { restingPlace = Self().AnchoredPosition(); }
+  void TakeLine();
+
+  Vec2 restingPlace;
 };
 
 }  // namespace tg

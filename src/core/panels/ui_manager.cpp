@@ -1,5 +1,7 @@
 #include "core/panels/ui_manager.h"
 
+#include <algorithm>
+
 #include "core/resources/resource_loader.h"
 #include "core/singletons/type_name.h"
 #include "engine/assets/archive.h"
@@ -56,6 +58,20 @@ void UIManager::ClosePanel(const std::type_info& panelClass) {
 PanelBase* UIManager::GetShowingPanel(const std::type_info& panelClass) const {
   const auto found = panels.find(panelClass);
   return found == panels.end() ? nullptr : found->second.Get();
+}
+
+PanelBase* UIManager::TopPanel() const {
+  // Windows lie over pages, and within a layer the panel opened last lies over the others.
+  const auto rank = [](const PanelBase& open) {
+    const auto& siblings = open.Self().Parent()->Children();
+    return std::pair(open.panelOrder, std::ranges::find(siblings, &open.Self()) - siblings.begin());
+  };
+  PanelBase* top = nullptr;
+  for (const auto& entry : panels) {
+    PanelBase* panel = entry.second.Get();
+    if (panel && panel->Self().Parent() && (!top || rank(*top) < rank(*panel))) top = panel;
+  }
+  return top;
 }
 
 Task<bool> UIManager::WaitPanelClose(const std::type_info* panelClass) const {

@@ -42,6 +42,8 @@ class UIManager final : public MonoSingleton<UIManager> {
   bool IsPanelShowing() const {
     return GetShowingPanel<T>() != nullptr;
   }
+  // The open panel that is drawn over the others, or null.
+  PanelBase* TopPanel() const;
 
   // Waits until a T is open, and then until it has closed; it looks once a frame.
   template <std::derived_from<PanelBase> T>
