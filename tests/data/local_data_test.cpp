@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "core/events/event_center.h"
+#include "core/values/number_utils.h"
 #include "data/config/current_bundle_version.h"
 #include "data/config/run_options.h"
 #include "data/game_constant.h"
@@ -106,6 +107,8 @@ TEST_F(LocalDataTest, StartUpMendsUnsoundValuesAndKeepsTheirText) {
       {"CoinCount", 1e20, "100000000000000000000"},
       {"CoinCount", "1" + std::string(400, '0'), largestShown},
       {"CoinCount", std::string(100'000, '7'), largestShown},
+      {"CoinCount", std::string(1'000'000, '7'), largestShown},
+      {"CoinCount", std::string(1'000'000, '0') + "5", "5"},
       {"DiamondCount", std::int64_t{1} << 40, INT_MAX},
       {"Prop4Count", -3, 0},
       {"GameLevel", 0, 1},
@@ -135,6 +138,12 @@ TEST_F(LocalDataTest, StartUpMendsUnsoundValuesAndKeepsTheirText) {
     StartUp();
     EXPECT_FALSE(TakeLog("is not sound"));
   }
+}
+
+// Were it parsed, it would read as itself, after seconds.
+TEST_F(LocalDataTest, ACoinBalanceTooLongToShowIsNotParsed) {
+  Prefs::SetString("CoinCount", std::string(1'000'000, '7'));
+  EXPECT_TRUE(LocalData::CoinCount() == NumberUtils::LargestShownAmount() + 1);
 }
 
 TEST_F(LocalDataTest, ListsMatchWholeNumbers) {
