@@ -28,9 +28,6 @@ Vec2 ScreenFor(Vec2 window) {
   return glm::round(window * std::max(scale.x, scale.y));
 }
 
-// A message may quote bytes of a damaged file.
-std::string OneLine(const std::string& message) { return Escaped(Shortened(message, 1000)); }
-
 void Play(const Options& options) {
   const PixelSize windowSize = ParseScreenSize(options.window);
   const std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;

@@ -23,7 +23,15 @@ struct RewardData {
 
 // The text of the lost-reward journal: [{"type":3,"count":1,"coinShowString":""}]
 std::string ToJson(const std::vector<RewardData>& rewards);
-// Nothing for a text of another form.
-std::optional<std::vector<RewardData>> RewardsFromJson(std::string_view text);
+
+// What a journal's text holds. A record that the game could not have written is left out: a member missing or of
+// another kind, a type that does not exist, a count that is negative, fractional or beyond an int, a unit above the
+// highest level, coins that are no amount, or more than can be shown.
+struct ReadRewards {
+  std::vector<RewardData> sound;
+  std::string unsound;  // Those left out, as a JSON list; empty when there are none.
+};
+// Nothing for a text that is no JSON list.
+std::optional<ReadRewards> RewardsFromJson(std::string_view text);
 
 }  // namespace tg

@@ -16,7 +16,7 @@ bool PrefsStore::GetBool(std::string_view key, bool fallback) {
 }
 
 BigInt PrefsStore::GetBigInt(std::string_view key, std::string_view fallback) {
-  const std::optional<BigInt> saved = BigInt::Parse(GetString(key, fallback));
+  const std::optional<BigInt> saved = NumberUtils::ParseSavedAmount(GetString(key, fallback));
   return saved ? *saved : NumberUtils::LocalBigNumParse(fallback);
 }
 

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "core/events/event_center.h"
+#include "core/values/number_utils.h"
 #include "data/config/current_bundle_version.h"
 #include "data/config/run_options.h"
 #include "data/game_constant.h"
@@ -106,6 +107,8 @@ TEST_F(LocalDataTest, StartUpMendsUnsoundValuesAndKeepsTheirText) {
       {"CoinCount", 1e20, "100000000000000000000"},
       {"CoinCount", "1" + std::string(400, '0'), largestShown},
       {"CoinCount", std::string(100'000, '7'), largestShown},
+      {"CoinCount", std::string(1'000'000, '7'), largestShown},
+      {"CoinCount", std::string(1'000'000, '0') + "5", "5"},
       {"DiamondCount", std::int64_t{1} << 40, INT_MAX},
       {"Prop4Count", -3, 0},
       {"GameLevel", 0, 1},
@@ -137,6 +140,12 @@ TEST_F(LocalDataTest, StartUpMendsUnsoundValuesAndKeepsTheirText) {
   }
 }
 
+// Were it parsed, it would read as itself, after seconds.
+TEST_F(LocalDataTest, ACoinBalanceTooLongToShowIsNotParsed) {
+  Prefs::SetString("CoinCount", std::string(1'000'000, '7'));
+  EXPECT_TRUE(LocalData::CoinCount() == NumberUtils::LargestShownAmount() + 1);
+}
+
 TEST_F(LocalDataTest, ListsMatchWholeNumbers) {
   for (const int level : {11, 21, 12, 1, 21, 1}) LocalData::SetLevelCompleted(level);
   EXPECT_EQ(Prefs::GetString("CompletedLevel"), "11,21,12,1");
@@ -162,7 +171,7 @@ TEST_F(LocalDataTest, TheJournalComesBackOrIsEmpty) {
             R"([{"type":3,"count":1,"coinShowString":""},{"type":1,"count":0,"coinShowString":"1.5k"}])");
   LocalData::PreSetLostRewardDatas(ToJson(rewards));
   EXPECT_EQ(LocalData::GetLostRewardDatas(), rewards);
-  for (const std::string text : {"[{", "[3]", "{}", R"([{"type":"x"}])", R"([{"type":99}])"}) {
+  for (const std::string text : {"[{", "{}", "7"}) {
     LocalData::PreSetLostRewardDatas(text);
     EXPECT_TRUE(LocalData::GetLostRewardDatas().empty());
     EXPECT_TRUE(TakeLog("Parse LostRewardDatas Error:" + text));

@@ -106,6 +106,25 @@ TEST_F(Messages, DamagedSettings) {
   }
 }
 
+// playtest quotes a hostile setting as the game does, and a saved value too; only its account of the screen has more
+// than one line.
+TEST_F(Messages, PlaytestEscapesTheSettingsAndTheSaveAsTheGameDoes) {
+  const std::string& folder = game.folder.path;
+  WriteFile(folder + "/settings.yaml", "run_mode: \"\\e]0;hi\\a\\e[2J\\nerror: forged\"\n");
+  WriteFile(folder + "/script.txt", "set Junk \"\x1b[2J\"\nexpect-saved Junk clean\n");
+  const std::vector<std::string> playtest{PLAYTEST_PROGRAM, "--data-dir", folder, folder + "/script.txt"};
+  for (const auto& command : {std::vector<std::string>{game.program, "--data-dir", folder}, playtest}) {
+    Process refused(command, game.environment);
+    EXPECT_EQ(refused.AwaitExit(), 1);
+    ExpectOneLine(refused, {"'run_mode' must be Debug or Release, not '\\x1b]0;hi\\x07\\x1b[2J\\nerror: forged'"});
+  }
+  fs::remove(folder + "/settings.yaml");
+  Process failed(playtest, game.environment);
+  EXPECT_EQ(failed.AwaitExit(), 1);
+  EXPECT_THAT(failed.Output(), HasSubstr("the saved value is \\x1b[2J\n"));
+  EXPECT_EQ(failed.Output().find('\x1b'), std::string::npos) << failed.Output();
+}
+
 TEST_F(Messages, DamagedContent) {
   Install();
   fs::remove_all(content);

@@ -5,6 +5,8 @@
 
 #include "app/command_line.h"
 #include "app/screen_size.h"
+#include "engine/base/content_error.h"
+#include "engine/run/log.h"
 #include "playtest/script.h"
 
 namespace tg {
@@ -36,6 +38,14 @@ double ParseMoment(const std::string& text) {
   return static_cast<double>(seconds);
 }
 
+// The settings may hold any bytes, so what is said of them is printed as the game prints it, on one escaped line. The
+// rest of what this program prints stays as it is: a failed script shows the screen line by line.
+Settings FindSettings(const Options& options) try {
+  return Settings::Find(options.settings, options.dataDir);
+} catch (const ContentError& error) {
+  throw ContentError(OneLine(error.what()));
+}
+
 void Play(const Options& options) {
   std::ifstream file;
   if (options.script != "-") {
@@ -47,7 +57,7 @@ void Play(const Options& options) {
                  .screenSize = Vec2(ParseScreenSize(options.screen)),
                  .dataDir = options.dataDir,
                  .startUnixTime = ParseMoment(options.now)},
-                Settings::Find(options.settings, options.dataDir));
+                FindSettings(options));
   player.PrintLog();
   for (const char* words : kTroubleFromOutside) player.AllowError(words);
   PlayScript(player, file.is_open() ? file : std::cin);

@@ -10,6 +10,7 @@
 
 #include "engine/base/parsing.h"
 #include "engine/prefs/prefs.h"
+#include "engine/run/log.h"
 #include "playtest/autoplay/autoplay.h"
 #include "playtest/monkey/monkey.h"
 #include "playtest/sight.h"
@@ -121,7 +122,7 @@ void ExpectSaved(Player& player, Line& line) {
   // Real numbers are saved in single precision.
   const double* real = std::get_if<double>(saved);
   if (real ? static_cast<float>(*real) != ParseBareNumber<float>(expected) : ToText(*saved) != expected) {
-    throw PlaytestFailure("the saved value is " + ToText(*saved));
+    throw PlaytestFailure("the saved value is " + OneLine(ToText(*saved)));
   }
 }
 

@@ -18,6 +18,7 @@ constexpr std::array<std::string_view, 31> currencyUnit = {
     "al", "am", "an", "ao", "ap", "aq", "ar", "as", "at", "au", "av", "aw", "ax", "ay", "az"};
 
 constexpr int kScale = 10000;
+constexpr std::size_t kShownDigits = 3 * currencyUnit.size();  // Of the largest amount shown.
 
 void WarnOfSize() { Log::Warning("大数乘法超过限定位数!"); }
 
@@ -78,6 +79,24 @@ BigInt NumberUtils::ShowStringToBigInteger(std::string_view shown) {
     return Thousandths(text) * BigInt::Pow(1000, unit - 1);
   }
   return LocalBigNumParse(text);
+}
+
+std::optional<BigInt> NumberUtils::ParseSavedAmount(std::string_view text) {
+  if (text.size() > kShownDigits + 1) {
+    const bool negative = text.starts_with('-');
+    std::string_view digits = text.substr(negative || text.starts_with('+') ? 1 : 0);
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    if (digits.find_first_not_of("0123456789") != digits.npos) return std::nullopt;
+    const BigInt amount = digits.size() > kShownDigits ? LargestShownAmount() + 1
+                          : digits.empty()             ? BigInt()
+                                                       : *BigInt::Parse(digits);
+    return negative ? -amount : amount;
+  }
+  try {
+    return ShowStringToBigInteger(text);
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;
+  }
 }
 
 BigInt NumberUtils::BigIntegerMultiplyFloat(const BigInt& amount, float factor) {

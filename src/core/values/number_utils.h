@@ -21,6 +21,11 @@ class NumberUtils {
   }
   // The amount exactly as shown: "1.2m" is 1200000.
   static BigInt ShowStringToBigInteger(std::string_view text);
+  // A saved amount, in digits or as shown; nothing for a text that is no amount. Parsing takes time that grows with the
+  // square of a number's length, and a save may hold any text, so one longer than a sign and the digits of the largest
+  // amount shown is judged before any of it is parsed: a run of more digits, leading zeros aside, is one past that
+  // amount and keeps its sign, and any other such text is no amount.
+  static std::optional<BigInt> ParseSavedAmount(std::string_view text);
 
   // The factor is taken with four decimals, rounded up, and the product is truncated.
   static BigInt BigIntegerMultiplyFloat(const BigInt& amount, float factor);

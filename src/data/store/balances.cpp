@@ -1,4 +1,5 @@
 #include "core/events/event_center.h"
+#include "core/values/number_utils.h"
 #include "core/values/saturate.h"
 #include "data/game_constant.h"
 #include "data/local_data.h"
@@ -36,7 +37,7 @@ BigInt LocalData::CoinCount() {
   BigInt& coins = RunLocal<Cached>().coinCount;
   if (coins == 0) {
     const PrefValue* saved = Prefs::Find(keys::kCoinCount);
-    coins = BigInt::Parse(saved ? ToText(*saved) : "").value_or(GameConstant::DefaultCoinCount());
+    coins = NumberUtils::ParseSavedAmount(saved ? ToText(*saved) : "").value_or(GameConstant::DefaultCoinCount());
   }
   return coins;
 }

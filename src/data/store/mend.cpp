@@ -40,12 +40,9 @@ void MendInt(std::string_view key, int fallback, int min = 0, int max = INT_MAX)
 
 BigInt NearestCoins(std::string_view text) {
   text = Trim(text);
-  try {
-    return NumberUtils::ShowStringToBigInteger(text);
-  } catch (const std::invalid_argument&) {
-    const auto real = ParseNumber<double>(text);
-    return real ? *BigInt::Parse(fmt::format("{:.0f}", *real)) : GameConstant::DefaultCoinCount();
-  }
+  if (const auto amount = NumberUtils::ParseSavedAmount(text)) return *amount;
+  const auto real = ParseNumber<double>(text);
+  return real ? *BigInt::Parse(fmt::format("{:.0f}", *real)) : GameConstant::DefaultCoinCount();
 }
 
 std::string NearestBoard(const std::string& text, int maxLevel) {

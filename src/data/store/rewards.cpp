@@ -14,10 +14,16 @@ void LocalData::PreSetLostRewardDatas(std::string_view text) { Prefs::SetString(
 std::vector<RewardData> LocalData::GetLostRewardDatas() {
   const std::string text = Prefs::GetString(keys::kLostRewardDatas);
   if (text.empty()) return {};
-  if (auto rewards = RewardsFromJson(text)) return std::move(*rewards);
-  Log::Error("Parse LostRewardDatas Error:{}", text);
+  std::optional<ReadRewards> read = RewardsFromJson(text);
+  if (read && read->unsound.empty()) return std::move(read->sound);
+  // What cannot be granted is kept, as the text of a mended value is.
   Prefs::SetString(keys::Damaged(keys::kLostRewardDatas), text);
-  return {};
+  if (!read) {
+    Log::Error("Parse LostRewardDatas Error:{}", text);
+    return {};
+  }
+  Log::Warning("The lost rewards {} are not sound and are dropped", read->unsound);
+  return std::move(read->sound);
 }
 
 int LocalData::GetCurrentRewardPackLevel() {

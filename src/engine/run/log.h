@@ -19,6 +19,9 @@ enum class LogLevel { Info, Warning, Error };
 std::string Escaped(std::string_view text);
 // All of a short text; of a long one, its start, cut between characters, and how long it was.
 std::string Shortened(std::string_view text, std::size_t maxBytes);
+// How a program prints a message that may quote bytes from outside, such as those of a damaged file or a hostile
+// setting: shortened and escaped, on one line.
+inline std::string OneLine(std::string_view message) { return Escaped(Shortened(message, 1000)); }
 
 // The run's log. Main thread only: other threads post what they have to say. Messages go to whoever listens, and to
 // standard error when there is no run. Texts in the arguments may come from outside (saved values, server replies), so

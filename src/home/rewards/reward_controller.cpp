@@ -1,5 +1,6 @@
 #include "home/rewards/reward_controller.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/events/event_center.h"
@@ -35,14 +36,16 @@ RewardData CoinsForUnits(float units) {
   return {RewardType::金币, NumberUtils::BigIntegerToShowString(NumberUtils::BigIntegerMultiplyFloat(price, units))};
 }
 
+// A grant only ever gives: what would take away gives nothing, so that no balance goes below zero.
 BigInt CoinsOf(const RewardData& reward, int ratio) {
   try {
-    return NumberUtils::ShowStringToBigInteger(reward.coinShowString) * ratio;
+    return std::max<BigInt>(NumberUtils::ShowStringToBigInteger(reward.coinShowString) * ratio, 0);
   } catch (const std::invalid_argument& error) {
     Log::Error("发金币错误: {} Error: {}", reward.coinShowString, error.what());
     return MergeManager::Instance().GetTotalCoinProfit() * 600;
   }
 }
+int CountOf(const RewardData& reward, int ratio) { return std::max(SaturatingMultiply(reward.count, ratio), 0); }
 
 void RemoveAds() {
   SDKLocalData::SetIsRemovedAds(true);
@@ -88,13 +91,13 @@ void RewardController::GetReward(const std::vector<RewardData>& rewards, int rat
     if (reward.type == RewardType::金币) {
       LocalData::AddCoinCount(CoinsOf(reward, ratio));
     } else if (reward.type == RewardType::钻石) {
-      LocalData::AddDiamondCount(SaturatingMultiply(reward.count, ratio));
+      LocalData::AddDiamondCount(CountOf(reward, ratio));
     } else if (reward.type == RewardType::角色) {
       for (int i = 0; i < ratio; ++i) MergeManager::Instance().AddMergeItem(reward.count);
     } else if (reward.type == RewardType::去广告) {
       RemoveAds();
     } else if (const PropType prop = PropOf(reward.type); prop != PropType::空) {
-      LocalData::AddPropCount(prop, SaturatingMultiply(reward.count, ratio));
+      LocalData::AddPropCount(prop, CountOf(reward, ratio));
     }
   }
 }

@@ -64,6 +64,27 @@ TEST_F(NumberUtilsTest, ShowsAmountsAndGrantsWhatItShowed) {
   }
 }
 
+// A million sevens would parse to their own value: that they do not shows that they were never parsed.
+TEST_F(NumberUtilsTest, ASavedAmountTooLongToShowIsJudgedBeforeItIsParsed) {
+  const BigInt largest = NumberUtils::LargestShownAmount();
+  const std::string sevens(1'000'000, '7'), zeros(1'000'000, '0');
+  const std::pair<std::string, std::optional<BigInt>> cases[] = {
+      {"1.5k", 1500},
+      {"-12", -12},
+      {std::string(93, '9'), largest},
+      {sevens, largest + 1},
+      {"-" + sevens, -largest - 1},
+      {"+" + zeros + "42", 42},
+      {"-" + zeros, 0},
+      {sevens + "k", std::nullopt},
+      {zeros + "1.5", std::nullopt},
+      {"lots", std::nullopt},
+  };
+  // Not EXPECT_EQ, which would print a million digits.
+  for (const auto& [text, amount] : cases)
+    EXPECT_TRUE(NumberUtils::ParseSavedAmount(text) == amount) << text.substr(0, 20);
+}
+
 TEST_F(NumberUtilsTest, ScalesWithFourDecimals) {
   const struct {
     int amount;
