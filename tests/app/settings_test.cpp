@@ -1,6 +1,7 @@
 #include "app/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/temp_folder.h"
 #include "engine/base/files.h"
@@ -74,6 +75,17 @@ TEST(SettingsTest, RefusesAFileThatIsLargeOrUsesAliases) {
   }
   WriteFile(path, "run_mode: Debug\n" + std::string(60 * 1024, '#'));
   EXPECT_TRUE(Settings::Read(path).debug);
+}
+
+// Nothing waits on a pipe in the data folder: what is not a file is refused before anything opens it.
+TEST(SettingsTest, RefusesWhatIsNotARegularFile) {
+  const TempFolder folder;
+  const std::string path = folder.path + "/settings.yaml";
+  for (const bool pipe : {true, false}) {
+    ASSERT_EQ(pipe ? mkfifo(path.c_str(), 0600) : mkdir(path.c_str(), 0700), 0);
+    EXPECT_EQ(Thrown([&] { Settings::Find("", folder.path); }), path + ": not a regular file");
+    std::filesystem::remove(path);
+  }
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST_F(ContentFuzz, AnyDamageToAnyFileEndsTheStartWithOneLineThatNamesIt) {
   }
 }
 
-TEST_F(Messages, ADamagedSaveIsKeptAndTheGameGoesOnFromItsCopy) {
+TEST_F(Messages, ADamagedOrMissingSaveIsReplacedByItsCopyAndTheGameGoesOn) {
   game.LaunchToHomePage();
   AwaitIncome();
   ASSERT_EQ(game.process->Quit(), 0);
@@ -212,6 +212,12 @@ TEST_F(Messages, ADamagedSaveIsKeptAndTheGameGoesOnFromItsCopy) {
   EXPECT_EQ(game.process->Quit(), 0);
   ExpectOneLine(*game.process, {"save.db is damaged", "save.damaged-1.db", "last good start"});
   EXPECT_EQ(ReadFile(game.folder.path + "/save.damaged-1.db"), rubbish);
+  EXPECT_GE(std::stoi(game.Saved("CoinCount")), coins);
+
+  fs::remove(game.folder.path + "/save.db");
+  game.LaunchToHomePage();
+  EXPECT_EQ(game.process->Quit(), 0);
+  ExpectOneLine(*game.process, {"save.db is missing", "last good start"});
   EXPECT_GE(std::stoi(game.Saved("CoinCount")), coins);
 }
 
@@ -236,6 +242,7 @@ TEST_F(Messages, ASavedValueReachesTheLogEscapedAndShort) {
 
 TEST_F(Messages, ASecondCopyIsRefusedAndTheFirstPlaysOn) {
   game.LaunchToHomePage();
+  fs::remove(game.folder.path + "/save.lock");  // Deleting a file in the folder lets no second copy in.
   Process second({game.program, "--data-dir", game.folder.path}, game.environment);
   EXPECT_EQ(second.AwaitExit(), 1);
   ExpectOneLine(second, {"Another copy", game.folder.path});

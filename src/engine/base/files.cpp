@@ -24,6 +24,7 @@ void WriteFile(const std::string& path, std::string_view bytes) {
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
   const std::string draft = path + ".part";
+  std::filesystem::remove(draft, error);  // Opening a pipe left in its place would wait for a reader, for good.
   if (!std::ofstream(draft, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush()) {
     throw ContentError(path + ": " + std::strerror(errno));
   }

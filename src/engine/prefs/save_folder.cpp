@@ -2,14 +2,21 @@
 
 #include <sys/file.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "engine/run/log.h"
 
 namespace tg {
+namespace {
 
 namespace fs = std::filesystem;
+
+// The save and what SQLite keeps beside it, the save first.
+constexpr const char* kParts[] = {"", "-wal", "-shm", "-journal"};
+
+}  // namespace
 
 SaveFolder::SaveFolder(fs::path path, PrefMap& values)
     : folder(std::move(path)), save(folder / "save.db"), backup(folder / "save.backup.db") {
@@ -23,16 +30,17 @@ SaveFolder::SaveFolder(fs::path path, PrefMap& values)
   if (!values.empty()) TakeBackup();
 }
 
-// The system drops the lock with the process, however that ends.
+// The lock is on the folder itself, which deleting or replacing a file in it does not release, and the system drops it
+// with the process, however that ends.
 void SaveFolder::Lock() {
   std::error_code error;
   fs::create_directories(folder, error);
-  if (!error) lock.reset(std::fopen((folder / "save.lock").c_str(), "ae"));
+  if (!error) lock.reset(opendir(folder.c_str()));
   if (!lock) {
     throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", folder.string(),
                                          error ? error.message() : std::strerror(errno)));
   }
-  if (flock(fileno(lock.get()), LOCK_EX | LOCK_NB) == 0) return;
+  if (flock(dirfd(lock.get()), LOCK_EX | LOCK_NB) == 0) return;
   if (errno == EWOULDBLOCK) {
     throw std::runtime_error(fmt::format("Another copy of the game is using the data folder {}", folder.string()));
   }
@@ -42,51 +50,85 @@ void SaveFolder::Lock() {
 }
 
 PrefMap SaveFolder::Load() {
-  const bool existed = fs::exists(save);
+  // In place of one of the files of SQLite, a pipe or a folder fails with a message that says nothing, or only at the
+  // first save.
+  for (const char* part : kParts) {
+    std::error_code unknown;
+    const fs::path name = save.string() + part;
+    const fs::file_status status = fs::status(name, unknown);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+      throw std::runtime_error(name.filename().string() + " is not a regular file");
+    }
+  }
+  if (!fs::exists(save)) {
+    if (HasBackup()) return Recover("is missing");
+    file.emplace(save);
+    return {};
+  }
   file.emplace(save);
-  if (!existed) return {};
   try {
     return file->Read();
   } catch (const SaveError& error) {
     if (!error.damaged) throw;
     // Most likely a first start that got no further than making the file, but it may have been a save.
-    if (fs::is_empty(save) && !fs::exists(backup)) {
+    if (fs::is_empty(save) && !HasBackup()) {
       Log::Warning("{} is empty and there is no copy of it, so the game starts afresh", save.string());
       return {};
     }
-    return Recover(error.what());
+    return Recover(fmt::format("is damaged ({})", error.what()));
   }
 }
 
-PrefMap SaveFolder::Recover(const std::string& damage) {
+// Should the game be killed on the way, the next start finds the save damaged or missing still, and recovers it in the
+// same way: the copy is made under another name first, then what is at fault is put aside, and only then does the copy
+// take its place.
+PrefMap SaveFolder::Recover(const std::string& problem) {
   file.reset();
-  const fs::path aside = PutAside(save);
   PrefMap values;
-  std::string backupAside;
-  if (fs::exists(backup)) {
+  bool restoring = false;
+  std::string backupDamage;
+  if (HasBackup()) {
     try {
       values = SaveFile(backup).Read();
-      fs::copy_file(backup, save);
+      restoring = true;
     } catch (const SaveError& error) {
       if (!error.damaged) throw;
-      backupAside = fmt::format(", and its copy {} is damaged too ({}) and was kept as {}", backup.filename().string(),
-                                error.what(), PutAside(backup).filename().string());
+      backupDamage = error.what();
     }
   }
-  Log::Error("{} is damaged ({}) and was kept as {}{}. The game goes on {}.", save.string(), damage,
-             aside.filename().string(), backupAside,
-             values.empty() ? "afresh" : "from the copy taken at its last good start");
+  const fs::path restored = folder / "save.restore.tmp";
+  if (restoring) {
+    fs::remove(restored);
+    fs::copy_file(backup, restored);
+  }
+  const bool found = fs::exists(save);
+  const fs::path aside = PutAside(save);
+  const std::string keptAs = found ? " and was kept as " + aside.filename().string() : "";
+  std::string backupAside;
+  if (!backupDamage.empty()) {
+    backupAside = fmt::format(", and its copy {} is damaged too ({}) and was kept as {}", backup.filename().string(),
+                              backupDamage, PutAside(backup).filename().string());
+  }
+  if (restoring) fs::rename(restored, save);
+  Log::Error("{} {}{}{}. The game goes on {}.", save.string(), problem, keptAs, backupAside,
+             restoring ? "from the copy taken at its last good start" : "afresh");
   file.emplace(save);
   return values;
 }
 
+bool SaveFolder::HasBackup() const {
+  std::error_code unknown;
+  return fs::is_regular_file(backup, unknown);
+}
+
+// The file goes first: what it leaves beside it, should the game be killed here, is put aside at the next start.
 fs::path SaveFolder::PutAside(const fs::path& damaged) const {
   fs::path aside;
   int number = 0;
   do {
     aside = folder / fmt::format("save.damaged-{}.db", ++number);
-  } while (fs::exists(aside));
-  for (const char* part : {"-wal", "-shm", "-journal", ""}) {
+  } while (std::ranges::any_of(kParts, [&](const char* part) { return fs::exists(aside.string() + part); }));
+  for (const char* part : kParts) {
     if (fs::exists(damaged.string() + part)) fs::rename(damaged.string() + part, aside.string() + part);
   }
   return aside;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdio>
+#include <dirent.h>
+
 #include <optional>
 
 #include "engine/prefs/save_file.h"
@@ -8,7 +9,8 @@
 namespace tg {
 
 // The saved progress in the data folder, held by one copy of the game at a time. Every good start leaves a copy in
-// save.backup.db. A damaged save.db becomes save.damaged-1.db (or -2, ...), and the game goes on from that copy.
+// save.backup.db. A damaged save.db becomes save.damaged-1.db (or -2, ...), and the game goes on from that copy, as it
+// does when save.db is missing.
 class SaveFolder {
  public:
   // Fills `values`. Throws a std::runtime_error when the folder cannot be used.
@@ -19,12 +21,13 @@ class SaveFolder {
  private:
   void Lock();
   PrefMap Load();
-  PrefMap Recover(const std::string& damage);
+  PrefMap Recover(const std::string& problem);
+  bool HasBackup() const;
   std::filesystem::path PutAside(const std::filesystem::path& damaged) const;
   void TakeBackup();
 
   std::filesystem::path folder, save, backup;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock{nullptr, std::fclose};
+  std::unique_ptr<DIR, int (*)(DIR*)> lock{nullptr, closedir};
   std::optional<SaveFile> file;
 };
 

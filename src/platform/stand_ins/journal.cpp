@@ -30,19 +30,31 @@ void Journal::RecordJson(std::string_view service, std::string_view event, std::
 }
 
 void Journal::Open() {
+  // Opening a pipe would wait for a reader, for good.
+  std::error_code unknown;
+  if (const auto status = std::filesystem::status(path, unknown);
+      std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    return Log::Warning("{} is not a regular file, so nothing is written to it", path);
+  }
   file.open(path, std::ios::app | std::ios::binary);
   if (!file.is_open()) return Log::Warning("Cannot write {}", path);
-  std::error_code error;
-  bytes = std::filesystem::file_size(path, error);
-  if (error) bytes = 0;
+  bytes = std::filesystem::file_size(path, unknown);
+  if (unknown) bytes = 0;
 }
 
+// Only what is kept is read, however far the file has outgrown its limit.
 void Journal::DropOlderHalf() {
   file.close();
+  std::error_code unknown;
+  const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+  std::string kept(unknown ? 0 : std::min<std::uintmax_t>(size, maxBytes / 2), '\0');
+  std::ifstream old(path, std::ios::binary);
+  if (unknown || !old.seekg(static_cast<std::streamoff>(size - kept.size())).read(kept.data(), std::ssize(kept))) {
+    return Log::Warning("Cannot read {}", path);
+  }
   try {
-    const std::string all = ReadFile(path);
-    const std::size_t cut = all.find('\n', all.size() - std::min<std::size_t>(all.size(), maxBytes / 2));
-    WriteFile(path, cut == all.npos ? "" : std::string_view(all).substr(cut + 1));
+    const std::size_t cut = kept.find('\n');
+    WriteFile(path, cut == kept.npos ? "" : std::string_view(kept).substr(cut + 1));
     Open();
   } catch (const ContentError& error) {
     Log::Warning("{}", error.what());

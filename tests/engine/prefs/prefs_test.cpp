@@ -4,15 +4,18 @@
 #include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "common/temp_folder.h"
+#include "engine/base/files.h"
 #include "engine/prefs/save_folder.h"
 #include "support/run_test.h"
 #include "support/thrown.h"
@@ -56,6 +59,25 @@ extern "C" int flock(int file, int operation) {
 namespace tg {
 namespace {
 
+// While it is not negative, that many renames more succeed and the next one fails, which stops whatever makes them
+// where a kill could.
+std::atomic<int> renamesLeft = -1;
+
+}  // namespace
+}  // namespace tg
+
+extern "C" int rename(const char* from, const char* to) {
+  if (tg::renamesLeft >= 0 && tg::renamesLeft-- == 0) {
+    errno = EIO;
+    return -1;
+  }
+  static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+  return real(from, to);
+}
+
+namespace tg {
+namespace {
+
 // While it lives, this thread is held to the permissions of files, as a player who is not root is.
 class HeldToPermissions {
  public:
@@ -84,6 +106,14 @@ struct PrefsTest : TempFolder, RunTest {
     std::ifstream file(path + "/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
   }
+  // Whether one of the files that were put aside holds these bytes.
+  bool KeptAside(const std::string& bytes) const {
+    for (const auto& entry : std::filesystem::directory_iterator(path)) {
+      const std::string name = entry.path().filename();
+      if (name.starts_with("save.damaged-") && Contents(name) == bytes) return true;
+    }
+    return false;
+  }
 };
 
 TEST_F(PrefsTest, AKillKeepsAllFinishedFramesAndNothingOfTheLast) {
@@ -110,7 +140,38 @@ TEST_F(PrefsTest, RefusesASecondCopyAndAFolderThatIsNone) {
   Prefs::Open();
   PrefMap values;
   EXPECT_TRUE(Thrown([&] { SaveFolder(path, values); }).starts_with("Another copy of the game"));
+  std::filesystem::remove(path + "/save.lock");
+  EXPECT_TRUE(Thrown([&] { SaveFolder(path, values); }).starts_with("Another copy of the game"));
   EXPECT_TRUE(Thrown([&] { SaveFolder(path + "/save.db/below", values); }).starts_with("Cannot use the data folder"));
+}
+
+// A pipe or a folder in place of the save or of a file that SQLite keeps beside it is refused by name, and nothing
+// waits on it. In place of the lock or of the copy, it does no harm.
+TEST_F(PrefsTest, WhatIsNotARegularFileIsRefusedByNameOrPassedOver) {
+  SaveCoinsAndStart(1);
+  Restart({});
+  std::filesystem::rename(path + "/save.db", path + "/kept");
+  for (const std::string name : {"save.db", "save.db-wal", "save.db-shm"}) {
+    for (const bool pipe : {true, false}) {
+      if (name != "save.db") std::filesystem::copy_file(path + "/kept", path + "/save.db");
+      const std::string placed = path + "/" + name;
+      ASSERT_EQ(pipe ? mkfifo(placed.c_str(), 0600) : mkdir(placed.c_str(), 0700), 0);
+      Start();
+      EXPECT_EQ(Thrown([] { Prefs::Open(); }),
+                fmt::format("Cannot use {}/save.db: {} is not a regular file", path, name));
+      Restart({});
+      std::filesystem::remove(placed);
+      std::filesystem::remove(path + "/save.db");
+    }
+  }
+  std::filesystem::rename(path + "/kept", path + "/save.db");
+  for (const char* name : {"/save.lock", "/save.backup.db"}) {
+    std::filesystem::remove(path + name);
+    ASSERT_EQ(mkfifo((path + name).c_str(), 0600), 0);
+  }
+  Start();
+  EXPECT_EQ(Prefs::GetInt("coins"), 1);
+  EXPECT_TRUE(std::filesystem::is_regular_file(path + "/save.backup.db"));
 }
 
 TEST_F(PrefsTest, RefusesAFolderOrASaveThatCannotBeWritten) {
@@ -168,6 +229,39 @@ TEST_F(PrefsTest, ADamagedSaveIsKeptAsideAndTheLastGoodStartIsUsed) {
   }
   SaveCoinsAndStart(3);
   EXPECT_EQ(Prefs::GetInt("coins"), 3);
+}
+
+// Each start is stopped after one step more of the recovery than the last, where a kill could stop it, and the start
+// after it must still find the copy's values and keep what was put aside.
+TEST_F(PrefsTest, ARecoveryStoppedAfterAnyStepIsFinishedByTheNextStart) {
+  SaveCoinsAndStart(1);
+  Prefs::Open();  // It takes the copy.
+  Restart({});
+  const std::string copy = Contents("save.backup.db");
+  const std::map<std::string, std::string> damages[] = {
+      {{"save.db", "not a database"}, {"save.db-wal", "nor a journal"}},
+      {},  // save.db is missing.
+      {{"save.db-wal", "left over from a save that is gone"}},
+  };
+  for (const auto& damage : damages) {
+    for (int steps = 0;; ++steps) {
+      SCOPED_TRACE(fmt::format("{} files, stopped after {} steps", damage.size(), steps));
+      Restart({});
+      std::filesystem::remove_all(path);
+      WriteFile(path + "/save.backup.db", copy);
+      for (const auto& [name, bytes] : damage) WriteFile(path + "/" + name, bytes);
+      renamesLeft = steps;
+      Start();
+      const bool stopped = Thrown([] { Prefs::Open(); }).starts_with("Cannot use");
+      renamesLeft = -1;
+      if (stopped) Start();
+      EXPECT_EQ(Prefs::GetInt("coins"), 1);
+      EXPECT_TRUE(TakeLog("The game goes on from the copy taken at its last good start"));
+      for (const auto& [name, bytes] : damage) EXPECT_TRUE(KeptAside(bytes)) << name;
+      EXPECT_FALSE(std::filesystem::exists(path + "/save.restore.tmp"));
+      if (!stopped) break;
+    }
+  }
 }
 
 TEST_F(PrefsTest, StartsAfreshWhenTheCopyIsDamagedToo) {

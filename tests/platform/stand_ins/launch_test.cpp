@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <fstream>
+
 #include "data/config/current_bundle_version.h"
 #include "engine/base/files.h"
 #include "platform/debug_console.h"
@@ -13,6 +17,16 @@ namespace tg {
 namespace {
 
 using testing::ElementsAre;
+
+// All that this process has read so far.
+std::uint64_t BytesRead() {
+  std::ifstream counts("/proc/self/io");
+  for (std::string name; counts >> name;) {
+    if (std::uint64_t bytes = 0; name == "rchar:" && counts >> bytes) return bytes;
+  }
+  ADD_FAILURE() << "/proc/self/io has no rchar";
+  return 0;
+}
 
 class LaunchTest : public StandInTest {
  protected:
@@ -101,6 +115,47 @@ TEST_F(LaunchTest, TheJournalDropsItsOldestLinesToStayWithinItsLimit) {
   ASSERT_GT(lines.size(), 10u);
   EXPECT_EQ(lines.front()["params"]["n"], 300 - lines.size());
   EXPECT_EQ(lines.back()["params"]["n"], 299);
+}
+
+// However far the journal has outgrown its limit, only the part that it keeps is read.
+TEST_F(LaunchTest, AJournalFarOverItsLimitIsReadOnlyForWhatItKeeps) {
+  {
+    std::ofstream journal(JournalPath(), std::ios::binary);
+    journal.seekp(std::streamoff{5} << 30);  // Five gigabytes of nothing, which costs nothing on the disk.
+    for (const char* event : {"cut", "second", "third"}) {
+      journal << R"({"service": "test", "event": ")" << event << R"(", "params": {}})" << '\n';
+    }
+  }
+  Prepare();
+  ASSERT_GT(std::filesystem::file_size(JournalPath()), RunLocal<Journal>().maxBytes);
+  const std::uint64_t before = BytesRead();
+  RunLocal<Journal>().Record("test", "fourth");
+  EXPECT_LT(BytesRead() - before, RunLocal<Journal>().maxBytes);
+  std::vector<std::string> events;
+  for (const auto& line : TakeJournal()) events.push_back(line["event"]);
+  EXPECT_THAT(events, ElementsAre("second", "third", "fourth"));
+}
+
+// Pipes where the journal or its shortened form would be written are passed over, and nothing waits on them.
+TEST_F(LaunchTest, PipesInTheJournalsPlaceHoldNothingUp) {
+  ASSERT_EQ(mkfifo(JournalPath().c_str(), 0600), 0);
+  Prepare();
+  RunLocal<Journal>().Record("test", "lost");
+  EXPECT_TRUE(TakeLog(JournalPath() + " is not a regular file"));
+  EXPECT_FALSE(std::filesystem::is_regular_file(JournalPath()));
+
+  std::filesystem::remove(JournalPath());
+  std::string full;
+  while (full.size() < 3000)
+    full += R"({"service": "test", "event": "old", "params": {}})"
+            "\n";
+  WriteFile(JournalPath(), full);
+  ASSERT_EQ(mkfifo((JournalPath() + ".part").c_str(), 0600), 0);
+  Prepare();
+  RunLocal<Journal>().maxBytes = 2000;
+  RunLocal<Journal>().Record("test", "kept");
+  EXPECT_LE(std::filesystem::file_size(JournalPath()), 2000u);
+  EXPECT_EQ(TakeJournal().back()["event"], "kept");
 }
 
 }  // namespace
