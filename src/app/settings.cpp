@@ -92,11 +92,7 @@ Settings Settings::From(const Value& root) {
 
 Settings Settings::Read(const std::string& path) {
   std::error_code unknown;
-  // Opening a pipe could wait for good, so whatever is not a file is refused before anything opens it.
-  if (const auto status = std::filesystem::status(path, unknown);
-      std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    throw ContentError(path + ": not a regular file");
-  }
+  // What is not a regular file is refused by ReadFile, which does not wait on a pipe.
   if (const std::uintmax_t size = std::filesystem::file_size(path, unknown); !unknown && size > kMaxBytes) {
     throw ContentError(fmt::format("{}: a settings file cannot be longer than {} KB, and this one has {} KB", path,
                                    kMaxBytes / 1024, size / 1024));

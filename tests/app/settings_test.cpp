@@ -77,7 +77,7 @@ TEST(SettingsTest, RefusesAFileThatIsLargeOrUsesAliases) {
   EXPECT_TRUE(Settings::Read(path).debug);
 }
 
-// Nothing waits on a pipe in the data folder: what is not a file is refused before anything opens it.
+// Nothing waits on a pipe in the data folder: what is not a file is refused as soon as it is open.
 TEST(SettingsTest, RefusesWhatIsNotARegularFile) {
   const TempFolder folder;
   const std::string path = folder.path + "/settings.yaml";

@@ -1,5 +1,9 @@
 #include "engine/base/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -9,13 +13,34 @@
 
 namespace tg {
 
-std::string ReadFile(const std::string& path) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) throw ContentError(path + ": " + error.message());
-  std::string bytes(size, '\0');
-  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
+OpenFile OpenRegular(const std::string& path, Opening opening) {
+  const bool read = opening == Opening::Read;
+  // Even for appending, a pipe is opened for reading too: otherwise one with no reader fails with an error that says
+  // nothing of what it is.
+  const int descriptor =
+      ::open(path.c_str(), (read ? O_RDONLY : O_RDWR | O_APPEND | O_CREAT) | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (descriptor < 0) throw ContentError(path + ": " + std::strerror(errno));
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    throw ContentError(path + ": not a regular file");
+  }
+  fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+  OpenFile file(fdopen(descriptor, read ? "rb" : "ab"), std::fclose);
+  if (!file) {
+    ::close(descriptor);
     throw ContentError(path + ": " + std::strerror(errno));
+  }
+  return file;
+}
+
+std::string ReadFile(const std::string& path) {
+  const OpenFile file = OpenRegular(path, Opening::Read);
+  struct stat status {};
+  fstat(fileno(file.get()), &status);
+  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+  if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+    throw ContentError(path + ": " + (std::ferror(file.get()) ? std::strerror(errno) : "it was cut short while read"));
   }
   return bytes;
 }

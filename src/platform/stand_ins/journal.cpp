@@ -1,6 +1,9 @@
 #include "platform/stand_ins/journal.h"
 
-#include <filesystem>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
 
 #include "engine/base/files.h"
 #include "engine/base/value.h"
@@ -22,37 +25,36 @@ void Journal::RecordJson(std::string_view service, std::string_view event, std::
   }
   const std::string line = fmt::format("{{\"service\": {}, \"event\": {}, \"params\": {}}}\n", JsonString(service),
                                        JsonString(event), paramsJson);
-  if (file.is_open() && bytes + line.size() > maxBytes) DropOlderHalf();
-  if (!file.is_open()) return;
-  file.clear();  // A disk that was full may have room again.
-  file << line << std::flush;
+  if (file && bytes + line.size() > maxBytes) DropOlderHalf();
+  if (!file) return;
+  std::clearerr(file.get());  // A disk that was full may have room again.
+  std::fwrite(line.data(), 1, line.size(), file.get());
+  std::fflush(file.get());
   bytes += line.size();
 }
 
 void Journal::Open() {
-  // Opening a pipe would wait for a reader, for good.
-  std::error_code unknown;
-  if (const auto status = std::filesystem::status(path, unknown);
-      std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    return Log::Warning("{} is not a regular file, so nothing is written to it", path);
+  try {
+    file = OpenRegular(path, Opening::Append);
+  } catch (const ContentError& error) {
+    return Log::Warning("{}, so nothing is written to it", error.what());
   }
-  file.open(path, std::ios::app | std::ios::binary);
-  if (!file.is_open()) return Log::Warning("Cannot write {}", path);
-  bytes = std::filesystem::file_size(path, unknown);
-  if (unknown) bytes = 0;
+  struct stat status {};
+  bytes = fstat(fileno(file.get()), &status) == 0 ? static_cast<std::uintmax_t>(status.st_size) : 0;
 }
 
 // Only what is kept is read, however far the file has outgrown its limit.
 void Journal::DropOlderHalf() {
-  file.close();
-  std::error_code unknown;
-  const std::uintmax_t size = std::filesystem::file_size(path, unknown);
-  std::string kept(unknown ? 0 : std::min<std::uintmax_t>(size, maxBytes / 2), '\0');
-  std::ifstream old(path, std::ios::binary);
-  if (unknown || !old.seekg(static_cast<std::streamoff>(size - kept.size())).read(kept.data(), std::ssize(kept))) {
-    return Log::Warning("Cannot read {}", path);
-  }
+  file.reset();
   try {
+    const OpenFile old = OpenRegular(path, Opening::Read);
+    std::fseek(old.get(), 0, SEEK_END);
+    const long size = std::ftell(old.get());
+    std::string kept(static_cast<std::size_t>(std::clamp<long>(size, 0, maxBytes / 2)), '\0');
+    if (size < 0 || std::fseek(old.get(), size - std::ssize(kept), SEEK_SET) != 0 ||
+        std::fread(kept.data(), 1, kept.size(), old.get()) != kept.size()) {
+      return Log::Warning("Cannot read {}", path);
+    }
     const std::size_t cut = kept.find('\n');
     WriteFile(path, cut == kept.npos ? "" : std::string_view(kept).substr(cut + 1));
     Open();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 
+#include "engine/base/files.h"
 #include "services/params.h"
 
 namespace tg {
@@ -22,7 +22,7 @@ class Journal {
   void DropOlderHalf();
 
   std::string path;
-  std::ofstream file;
+  OpenFile file{nullptr, std::fclose};
   std::uintmax_t bytes = 0;
 };
 

@@ -141,7 +141,7 @@ TEST_F(LaunchTest, PipesInTheJournalsPlaceHoldNothingUp) {
   ASSERT_EQ(mkfifo(JournalPath().c_str(), 0600), 0);
   Prepare();
   RunLocal<Journal>().Record("test", "lost");
-  EXPECT_TRUE(TakeLog(JournalPath() + " is not a regular file"));
+  EXPECT_TRUE(TakeLog(JournalPath() + ": not a regular file"));
   EXPECT_FALSE(std::filesystem::is_regular_file(JournalPath()));
 
   std::filesystem::remove(JournalPath());
