@@ -67,11 +67,7 @@ void WriteArchives(Catalog catalog, const std::string& folder) {
     if (!entry.archive.empty()) archives[entry.archive][path] = std::move(entry.packed);
   }
   const LookupTables tables = TablesOf(catalog);
-  const PackedLookupTables packed = tables.Pack();
-  archives[ResourceManager::MANIFEST_BUNDLE] = {
-      {ResourceManager::RESOURCE_ASSET_NAME, PackBytes(AssetKind::Bytes, packed.paths)},
-      {ResourceManager::BUNDLE_ASSET_NAME, PackBytes(AssetKind::Bytes, packed.archives)},
-      {ResourceManager::DEPENDENCY_ASSET_NAME, PackBytes(AssetKind::Bytes, packed.dependencies)}};
+  archives[ResourceManager::MANIFEST_BUNDLE] = tables.Pack().Entries();
 
   std::set<std::filesystem::path> written;
   const auto write = [&](const std::string& file, const std::string& bytes) {

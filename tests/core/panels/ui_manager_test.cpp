@@ -1,5 +1,7 @@
 #include "core/panels/ui_manager.h"
 
+#include <gmock/gmock.h>
+
 #include "archives.h"
 #include "common/temp_folder.h"
 #include "core/panels/top_menu.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "support/gestures.h"
 #include "support/run_test.h"
+#include "support/thrown.h"
 
 namespace tg {
 
@@ -91,7 +94,7 @@ TEST_F(UIManagerTest, APanelIsBuiltOnceShownOftenAndGoneAfterItsClose) {
   EXPECT_TRUE(spare.expired()) << "what nothing holds is let go of after a close";
 
   ui->ClosePanel<ProbePanel>();
-  EXPECT_EQ(ui->OpenPanel<UnpackedPanel>(), nullptr);
+  EXPECT_THAT(Thrown([&] { ui->OpenPanel<UnpackedPanel>(); }), testing::HasSubstr("Panels/UnpackedPanel.prefab"));
 }
 
 TEST_F(UIManagerTest, ClosingSurvivesReentryAndFailure) {
