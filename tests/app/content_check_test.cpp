@@ -62,6 +62,13 @@ TEST_F(ContentCheckTest, IntactContentPassesAndAnArchiveRebuiltIsAcceptedOnceItI
   EXPECT_NO_THROW(CheckContent());
 }
 
+// The settings open them in the browser, which must show the notes that were built.
+TEST_F(ContentCheckTest, APrivacyNoteIsCheckedLikeTheArchives) {
+  const std::string note = folder.path + "/privacy/en.html";
+  WriteFile(note, ReadFile(note) + "<p>Changed</p>");
+  EXPECT_THAT(Thrown(CheckContent), HasSubstr(note + ": damaged"));
+}
+
 TEST_F(ContentCheckTest, RefusesNamesThatLeadOutsideTheFolder) {
   for (const std::string name : {"../outside.ab", "/etc/hostname", "AssetBundle/../../outside.ab"}) {
     digests[name] = DigestOf("");

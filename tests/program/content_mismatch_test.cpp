@@ -165,10 +165,8 @@ class Trial {
     }
     return "a line that names none of it: " + output;
   }
-  std::string PlayedOn(int code) {
-    const std::string& output = game.process->Output();
-    return code == 0 && output.empty() ? "fine" : fmt::format("played on, but exit code {}: {}", code, output);
-  }
+  // What the home page loads may end the run too, as it must.
+  std::string PlayedOn(int code) { return code == 0 && game.process->Output().empty() ? "fine" : Ended(code); }
 
   const MismatchedContent content;
   const std::vector<std::string> culprits;
@@ -188,7 +186,10 @@ std::vector<std::string> Faults(const std::string& program, const std::string& b
     std::erase_if(running, [&](const std::unique_ptr<Trial>& trial) {
       const std::string verdict = trial->Verdict(patience);
       if (verdict.empty()) return false;
-      if (verdict != "fine") faults.push_back(trial->change.what + ": " + Escaped(Shortened(verdict, 400)));
+      if (verdict != "fine") {
+        faults.push_back(trial->change.what + ": " + Escaped(Shortened(verdict, 400)));
+        fmt::print(stderr, "{}\n", faults.back());
+      }
       if (++done % 100 == 0) fmt::print(stderr, "{} of {}, {} faults\n", done, changes.size(), faults.size());
       return true;
     });

@@ -46,7 +46,7 @@ CloseButton: {components: {Button: {onClick: Close}}, size: 100})");
     Catalog catalog;
     catalog.Add(Template::PathOf("Panels/ProbePanel"), {PackValue(AssetKind::Template, panel), "panels.ab"});
     catalog.Add("Notes/Spare", {PackBytes(AssetKind::Bytes, "unused"), "panels.ab"});
-    WriteArchives(std::move(catalog), folder.path);
+    WriteArchives(std::move(catalog), folder.path + "/no sources", folder.path);
     Start({1080, 1920}, false);
   }
 
