@@ -61,15 +61,4 @@ add_custom_command(
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Packing the content"
   VERBATIM)
-# The privacy notes stay files, for the browser to open.
-file(GLOB privacy_notes CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/privacy/*)
-add_custom_command(
-  OUTPUT ${CONTENT_WORK_DIR}/privacy.stamp
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${CONTENT_DIR}/privacy
-  COMMAND ${CMAKE_COMMAND} -E copy_directory content/privacy ${CONTENT_DIR}/privacy
-  COMMAND ${CMAKE_COMMAND} -E touch ${CONTENT_WORK_DIR}/privacy.stamp
-  DEPENDS ${privacy_notes}
-  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-  COMMENT "Copying the privacy notes"
-  VERBATIM)
-add_custom_target(content ALL DEPENDS ${CONTENT_WORK_DIR}/packed.stamp ${CONTENT_WORK_DIR}/privacy.stamp)
+add_custom_target(content ALL DEPENDS ${CONTENT_WORK_DIR}/packed.stamp)

@@ -50,11 +50,10 @@ void App::PrintLog() {
 }
 
 void App::Start() {
+  SetStarting(true);  // The loading screen ends it.
   Prefs::Open();
   GameConstant::SetDefaultValue();
-  const TemplatePtr scene = ResourceLoader::LoadTemplate("Scene/Main");
-  if (!scene) throw ContentError("the content in " + run.Setup().contentDir + " has no template Scene/Main");
-  scene->Instantiate();
+  ResourceLoader::LoadTemplate("Scene/Main")->Instantiate();
 }
 
 }  // namespace tg

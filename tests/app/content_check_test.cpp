@@ -9,7 +9,6 @@
 #include "core/resources/lookup_tables.h"
 #include "core/resources/resource_manager.h"
 #include "engine/assets/content_digests.h"
-#include "engine/assets/packed_asset.h"
 #include "engine/assets/zip_file.h"
 #include "engine/base/files.h"
 #include "support/content.h"
@@ -46,12 +45,7 @@ class ContentCheckTest : public RunTest {
     for (auto& [path, holder] : tables.archiveOf) {
       if (holder == archive) holder = name;
     }
-    const PackedLookupTables packed = tables.Pack();
-    Write(manifest,
-          "TINGUARD" +
-              BuildZip({{ResourceManager::RESOURCE_ASSET_NAME, PackBytes(AssetKind::Bytes, packed.paths)},
-                        {ResourceManager::BUNDLE_ASSET_NAME, PackBytes(AssetKind::Bytes, packed.archives)},
-                        {ResourceManager::DEPENDENCY_ASSET_NAME, PackBytes(AssetKind::Bytes, packed.dependencies)}}));
+    Write(manifest, "TINGUARD" + BuildZip(tables.Pack().Entries()));
   }
 
   TempFolder folder;
@@ -66,6 +60,13 @@ TEST_F(ContentCheckTest, IntactContentPassesAndAnArchiveRebuiltIsAcceptedOnceItI
   EXPECT_THAT(Thrown(CheckContent), HasSubstr("atlas_ui_again.ab: missing from " + list));
   Write("AssetBundle/Android/atlas_ui_again.ab", ReadFile(folder.path + "/AssetBundle/Android/atlas_ui.ab"));
   EXPECT_NO_THROW(CheckContent());
+}
+
+// The settings open them in the browser, which must show the notes that were built.
+TEST_F(ContentCheckTest, APrivacyNoteIsCheckedLikeTheArchives) {
+  const std::string note = folder.path + "/privacy/en.html";
+  WriteFile(note, ReadFile(note) + "<p>Changed</p>");
+  EXPECT_THAT(Thrown(CheckContent), HasSubstr(note + ": damaged"));
 }
 
 TEST_F(ContentCheckTest, RefusesNamesThatLeadOutsideTheFolder) {

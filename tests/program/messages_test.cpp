@@ -148,6 +148,31 @@ TEST_F(Messages, DamagedContent) {
   }
 }
 
+// Sound archives in the wrong files, listed so: the game finds out only when it asks one for what it should hold.
+TEST_F(Messages, SwappedArchivesEndTheStartWithOneLine) {
+  Install();
+  const std::string archives = content + Loader::ArchiveFolder();
+  DigestsByName digests = ReadDigestList(content + kDigestList);
+  const std::string folder = std::string(Loader::ArchiveFolder()).substr(1);
+  // The first pair left the loading screen up for good, the second crashed.
+  for (const auto& [a, b] :
+       {std::pair("prefabs_monster.ab", "prefabs_bullet.ab"), {"prefabs_items.ab", "prefabs_effect.ab"}}) {
+    SCOPED_TRACE(fmt::format("{} and {}", a, b));
+    const auto swap = [&] {
+      fs::rename(archives + a, archives + "swap");
+      fs::rename(archives + b, archives + a);
+      fs::rename(archives + "swap", archives + b);
+      std::swap(digests[folder + a], digests[folder + b]);
+      WriteFile(content + kDigestList, WriteDigestList(digests));
+    };
+    swap();
+    game.Launch();
+    EXPECT_EQ(game.process->AwaitExit(), 1);
+    ExpectOneLine(*game.process, {"lacks Assets/MainResources/Prefabs/"});
+    swap();
+  }
+}
+
 // Damage at random, a few cases a run: `--gtest_repeat=25` makes 300 of them.
 class ContentFuzz : public Messages {
  protected:

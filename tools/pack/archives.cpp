@@ -17,6 +17,7 @@ namespace {
 using namespace ResourceFramework;
 
 constexpr std::string_view kArchivePrefix = "TINGUARD";
+constexpr const char* kPrivacyNotes = "/privacy";
 static_assert(kArchivePrefix.size() == Loader::kArchiveOffset);
 
 void BuildInWhatIsNeeded(const CatalogEntry& entry, Catalog& catalog) {
@@ -55,7 +56,7 @@ Value ManifestOf(const LookupTables& tables) {
 
 }  // namespace
 
-void WriteArchives(Catalog catalog, const std::string& folder) {
+void WriteArchives(Catalog catalog, const std::string& content, const std::string& folder) {
   for (const auto& [path, entry] : catalog) {
     if (entry.builtin) BuildInWhatIsNeeded(entry, catalog);
   }
@@ -67,11 +68,7 @@ void WriteArchives(Catalog catalog, const std::string& folder) {
     if (!entry.archive.empty()) archives[entry.archive][path] = std::move(entry.packed);
   }
   const LookupTables tables = TablesOf(catalog);
-  const PackedLookupTables packed = tables.Pack();
-  archives[ResourceManager::MANIFEST_BUNDLE] = {
-      {ResourceManager::RESOURCE_ASSET_NAME, PackBytes(AssetKind::Bytes, packed.paths)},
-      {ResourceManager::BUNDLE_ASSET_NAME, PackBytes(AssetKind::Bytes, packed.archives)},
-      {ResourceManager::DEPENDENCY_ASSET_NAME, PackBytes(AssetKind::Bytes, packed.dependencies)}};
+  archives[ResourceManager::MANIFEST_BUNDLE] = tables.Pack().Entries();
 
   std::set<std::filesystem::path> written;
   const auto write = [&](const std::string& file, const std::string& bytes) {
@@ -89,9 +86,13 @@ void WriteArchives(Catalog catalog, const std::string& folder) {
               BuildZip({{"Manifest", PackValue(AssetKind::Manifest, ManifestOf(tables))}}));
   for (const auto& [name, entries] : archives)
     writeListed(archiveFolder + name, std::string(kArchivePrefix) + BuildZip(entries));
+  for (const SourceFile& note : ListFiles(content + kPrivacyNotes, ".html"))
+    writeListed(folder + kPrivacyNotes + "/" + note.name + ".html", ReadFile(note.path));
   write(folder + kDigestList, WriteDigestList(digests));
-  for (const SourceFile& file : ListFiles(archiveFolder, ".ab")) {
-    if (!written.contains(file.path)) std::filesystem::remove(file.path);
+  for (const auto& [written_folder, extension] : {std::pair(archiveFolder, ".ab"), {folder + kPrivacyNotes, ".html"}}) {
+    for (const SourceFile& file : ListFiles(written_folder, extension)) {
+      if (!written.contains(file.path)) std::filesystem::remove(file.path);
+    }
   }
 }
 

@@ -73,7 +73,7 @@ void Pack(const PackOptions& options, const GameRules& game, Report& report) {
     FindNeeds(catalog, report);
     std::filesystem::remove(options.scratch + kBuiltinArchive);
   }
-  WriteArchives(std::move(catalog), options.out);
+  WriteArchives(std::move(catalog), options.content, options.out);
 
   const TrialRun trial(options.out, game, report);
   ResourceLoaderConfig::Instance().IsEditorLoadAsset = false;

@@ -24,9 +24,7 @@ PanelBase* UIManager::OpenPanel(const std::type_info& panelClass, const PanelArg
   PanelBase* panel = GetShowingPanel(panelClass);
   if (!panel) {
     const std::string key = TypeName(panelClass);
-    const TemplatePtr source = ResourceLoader::LoadPanel(key);
-    if (!source) return nullptr;
-    Object& object = source->Instantiate();
+    Object& object = ResourceLoader::LoadPanel(key)->Instantiate();
     object.name = key;
     panel = object.Get<PanelBase>();
     if (!panel || typeid(*panel) != panelClass) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 #include "core/resources/iresource.h"
 
@@ -16,11 +17,16 @@ class Loader {
   // Within the content folder.
   static std::string ArchiveFolder() { return std::string("/AssetBundle/") + Platform + "/"; }
 
-  // Adds a reference that nobody releases: the asset stays for the run.
+  // Adds a reference that nobody releases: the asset stays for the run. An asset of another kind than T is content
+  // that was swapped or damaged, and throws a ContentError.
   template <class T>
   static AssetPtr<T> LoadAsset(const std::string& path) {
     auto* resource = Load(path);
-    return resource ? resource->GetAsset<T>() : nullptr;
+    if (!resource) return nullptr;
+    const AssetPtr<Asset> asset = resource->GetAsset();
+    AssetPtr<T> wanted = std::dynamic_pointer_cast<const T>(asset);
+    if (asset && !wanted) OfAnotherKind(path, typeid(T));
+    return wanted;
   }
   // Loads in the background.
   static void LoadWithCallback(const std::string& path, const Lifetime& owner,
@@ -32,6 +38,7 @@ class Loader {
   static ResourceFramework::IResource* Load(const std::string& path);
   static bool CanLoad(const std::string& path);
   static void OnInit();
+  [[noreturn]] static void OfAnotherKind(const std::string& path, const std::type_info& wanted);
 };
 
 }  // namespace tg

@@ -3,9 +3,16 @@
 #include "core/resources/resource_manager.h"
 #include "engine/assets/archive.h"
 #include "engine/assets/builtin.h"
+#include "engine/assets/packed_asset.h"
 #include "engine/base/bytes.h"
 
 namespace tg::ResourceFramework {
+
+ZipEntries PackedLookupTables::Entries() const {
+  return {{ResourceManager::RESOURCE_ASSET_NAME, PackBytes(AssetKind::Bytes, paths)},
+          {ResourceManager::BUNDLE_ASSET_NAME, PackBytes(AssetKind::Bytes, archives)},
+          {ResourceManager::DEPENDENCY_ASSET_NAME, PackBytes(AssetKind::Bytes, dependencies)}};
+}
 
 LookupTables LookupTables::Read(const std::string& file, std::uint64_t offset) {
   const std::shared_ptr<Archive> archive = Archive::Open(file, offset);

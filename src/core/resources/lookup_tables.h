@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/zip_file.h"
+
 namespace tg::ResourceFramework {
 
 // The three tables of "manifest.ab" as bytes. Counts and ids take 16 bits, and an id is a position in `paths`.
@@ -12,6 +14,8 @@ struct PackedLookupTables {
   std::string paths;         // A count, then the asset paths.
   std::string archives;      // A count, then for each archive its name, a count and the ids of its assets.
   std::string dependencies;  // A count, then for each asset a count, its own id and those of what it needs.
+
+  ZipEntries Entries() const;  // As "manifest.ab" holds them.
 };
 
 // What they say, by asset path.

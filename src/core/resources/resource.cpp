@@ -4,6 +4,7 @@
 
 #include "core/resources/auto_unload.h"
 #include "core/resources/resource_manager.h"
+#include "engine/base/content_error.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
 
@@ -75,6 +76,15 @@ void AResource::Finish() {
   std::exchange(finishedCallback, {}).Emit(*this);
 }
 
+void AResource::Keep(AssetPtr<Asset> loaded) {
+  if (!loaded) {
+    throw ContentError(fmt::format("{}: lacks {}, though {} places it there",
+                                   BundleManager::instance().GetFileUrl(bundle->url), url,
+                                   ResourceManager::MANIFEST_BUNDLE));
+  }
+  asset = std::move(loaded);
+}
+
 void AResource::GiveUp() {
   Counted::GiveUp();
   std::exchange(finishedCallback, {}).Emit(*this);
@@ -88,7 +98,7 @@ void Resource::Load() {
 void Resource::LoadAsset() {
   ABundle& source = RequireBundle("LoadAsset");
   ForceDependencies();
-  if (!source.isStreamedSceneAssetBundle) asset = source.LoadAsset(url);
+  if (!source.isStreamedSceneAssetBundle) Keep(source.LoadAsset(url));
   Finish();
 }
 
@@ -120,7 +130,7 @@ void ResourceAsync::LoadAssetAsync() { m_AssetBundleRequest = RequireBundle("Loa
 void ResourceAsync::LoadAsset() {
   ABundle& source = RequireBundle("LoadAsset");
   if (!source.isStreamedSceneAssetBundle) {
-    asset = m_AssetBundleRequest ? m_AssetBundleRequest->Result() : source.LoadAsset(url);
+    Keep(m_AssetBundleRequest ? m_AssetBundleRequest->Result() : source.LoadAsset(url));
   }
   Finish();
 }

@@ -11,6 +11,7 @@ namespace {
 struct LogState {
   LogLevel minimum = LogLevel::Info;
   Signal<LogLevel, const std::string&> written;
+  bool starting = false;
 };
 
 }  // namespace
@@ -18,6 +19,10 @@ struct LogState {
 void Log::SetMinimumLevel(LogLevel level) { RunLocal<LogState>().minimum = level; }
 
 Signal<LogLevel, const std::string&>& Log::Written() { return RunLocal<LogState>().written; }
+
+void SetStarting(bool starting) { RunLocal<LogState>().starting = starting; }
+
+bool Starting() { return Run::Exists() && RunLocal<LogState>().starting; }
 
 bool Log::Wanted(LogLevel level) { return !Run::Exists() || level >= RunLocal<LogState>().minimum; }
 

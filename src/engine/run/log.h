@@ -66,8 +66,13 @@ class Log {
 // Some messages are wrapped in <color=...>, which is of no use to a reader of plain text.
 std::string WithoutColorTags(std::string message);
 
-// Runs a step or a callback. An exception out of it is logged as an error, and the frame goes on; only a ContentError
-// goes on to end the run.
+// Until the game has started, any exception ends the run, as a ContentError always does: a start that stopped
+// halfway would leave the player before a loading screen for good. The start says when it is over.
+void SetStarting(bool starting);
+bool Starting();
+
+// Runs a step or a callback. An exception out of it is logged as an error, and the frame goes on; only a ContentError,
+// or any exception while the game starts, goes on to end the run.
 template <class Work>
 void Guarded(Work&& work) {
   try {
@@ -75,6 +80,7 @@ void Guarded(Work&& work) {
   } catch (const ContentError&) {
     throw;
   } catch (const std::exception& error) {
+    if (Starting()) throw;
     Log::Error("Exception: {}", error.what());
   }
 }

@@ -6,6 +6,7 @@
 #include "core/sound/audio_manager.h"
 #include "data/config/ab_test_controller.h"
 #include "data/local_data.h"
+#include "engine/run/log.h"
 #include "engine/run/time.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
@@ -80,6 +81,7 @@ void LoadingPanel::Finish() {
   AnalyticsController::UploadLoadingOverEvent(static_cast<float>(Time::Now() - startTime));
   GameManager::Instance().GoToHome();
   Close();
+  SetStarting(false);
 }
 
 }  // namespace tg

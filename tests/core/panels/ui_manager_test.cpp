@@ -1,5 +1,7 @@
 #include "core/panels/ui_manager.h"
 
+#include <gmock/gmock.h>
+
 #include "archives.h"
 #include "common/temp_folder.h"
 #include "core/panels/top_menu.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "support/gestures.h"
 #include "support/run_test.h"
+#include "support/thrown.h"
 
 namespace tg {
 
@@ -43,7 +46,7 @@ CloseButton: {components: {Button: {onClick: Close}}, size: 100})");
     Catalog catalog;
     catalog.Add(Template::PathOf("Panels/ProbePanel"), {PackValue(AssetKind::Template, panel), "panels.ab"});
     catalog.Add("Notes/Spare", {PackBytes(AssetKind::Bytes, "unused"), "panels.ab"});
-    WriteArchives(std::move(catalog), folder.path);
+    WriteArchives(std::move(catalog), folder.path + "/no sources", folder.path);
     Start({1080, 1920}, false);
   }
 
@@ -91,7 +94,7 @@ TEST_F(UIManagerTest, APanelIsBuiltOnceShownOftenAndGoneAfterItsClose) {
   EXPECT_TRUE(spare.expired()) << "what nothing holds is let go of after a close";
 
   ui->ClosePanel<ProbePanel>();
-  EXPECT_EQ(ui->OpenPanel<UnpackedPanel>(), nullptr);
+  EXPECT_THAT(Thrown([&] { ui->OpenPanel<UnpackedPanel>(); }), testing::HasSubstr("Panels/UnpackedPanel.prefab"));
 }
 
 TEST_F(UIManagerTest, ClosingSurvivesReentryAndFailure) {

@@ -32,19 +32,18 @@ class ResourceManagerTest : public RunTest {
                                {"needy", "C"},
                                {"stranded", "S"},
                                {"garbled", "C"},
+                               {"absent", "A"},
                                {kPlain, "P"},
                                {kBetter, "P"},
                                {kOnlyPlain, "P"}},
                               {{"a", {"b"}}, {"b", {"c"}}, {"x", {"y"}}, {"y", {"x"}}, {"needy", {"lost"}}}};
     std::map<std::string, ZipEntries> archives;
     for (const auto& [path, name] : tables.archiveOf) {
-      if (name != "Lost") archives[name][path] = PackValue(AssetKind::Template, ParseYaml("at: [1, 2]"));
+      if (name != "Lost" && path != "absent")
+        archives[name][path] = PackValue(AssetKind::Template, ParseYaml("at: [1, 2]"));
     }
     archives["C"]["garbled"] = "no asset";
-    const PackedLookupTables packed = tables.Pack();
-    archives["manifest.ab"] = {{"Assets/Temp/Resource.bytes", PackBytes(AssetKind::Bytes, packed.paths)},
-                               {"Assets/Temp/Bundle.bytes", PackBytes(AssetKind::Bytes, packed.archives)},
-                               {"Assets/Temp/Dependency.bytes", PackBytes(AssetKind::Bytes, packed.dependencies)}};
+    archives["manifest.ab"] = tables.Pack().Entries();
     for (const auto& [name, entries] : archives) WriteFile(archiveFolder + name, "12345678" + BuildZip(entries));
     const Value manifest = ParseYaml("{A: [B], B: [C], X: [Y], Y: [X], S: [Lost]}");
     WriteFile(archiveFolder + "Android", BuildZip({{"Manifest", PackValue(AssetKind::Manifest, manifest)}}));
@@ -209,13 +208,23 @@ TEST_F(ResourceManagerTest, AnArchiveNameCannotLeaveItsFolder) {
   }
 }
 
-TEST_F(ResourceManagerTest, TheLoaderGivesNothingForAnotherTypeOrInEditorModeAndHasTwoBulletFolders) {
+TEST_F(ResourceManagerTest, TheLoaderRefusesAnotherKindGivesNothingInEditorModeAndHasTwoBulletFolders) {
   EXPECT_EQ(ResourceLoader::LoadBulletEffect("3", "Hit3")->path, kBetter);
   EXPECT_EQ(ResourceLoader::LoadBulletEffect("4", "Hit4")->path, kOnlyPlain);
   EXPECT_FALSE(ResourceLoader::LoadBulletEffect("5", "Hit5"));
-  EXPECT_FALSE(Loader::LoadAsset<Sprite>("a"));
+  EXPECT_THAT(Thrown([] { Loader::LoadAsset<Sprite>("a"); }), testing::HasSubstr("a is not a Sprite"));
   Restart({.contentDir = folder.path});
   EXPECT_FALSE(Loader::LoadAsset<Template>("a"));
+}
+
+// So an archive swapped for another, with its digest, or one that lost a member.
+TEST_F(ResourceManagerTest, AnAssetThatItsArchiveLacksThrowsForEachLoad) {
+  for (bool async : {false, true}) {
+    Start();
+    Loader::LoadAsset<Asset>("sets the manager up");
+    EXPECT_THAT(Thrown([&] { Manager().Load("absent", async).GetAsset(); }),
+                testing::HasSubstr(archiveFolder + "A: lacks absent, though manifest.ab places it there"));
+  }
 }
 
 }  // namespace

@@ -39,5 +39,16 @@ TEST_F(LogTest, ALongTextIsCutToItsStart) {
   EXPECT_TRUE(TakeLog("is not sound"));
 }
 
+// Later the game goes on past a fault, but a start that stopped halfway would leave the loading screen up for good.
+TEST_F(LogTest, AnExceptionEndsTheRunOnlyWhileTheGameStarts) {
+  const auto fault = [] { throw std::invalid_argument("a fault"); };
+  SetStarting(true);
+  EXPECT_THROW(Guarded(fault), std::invalid_argument);
+  SetStarting(false);
+  EXPECT_NO_THROW(Guarded(fault));
+  EXPECT_TRUE(TakeLog("Exception: a fault"));
+  EXPECT_THROW(Guarded([] { throw ContentError("no content"); }), ContentError);
+}
+
 }  // namespace
 }  // namespace tg

@@ -112,7 +112,7 @@ TEST_F(PackTest, ATemplateBringsWhatItNeedsAndNoMore) {
   EXPECT_NO_THROW(RequireBuiltin<Template>(Template::PathOf("Builtin/Sky"))->Instantiate());
   EXPECT_NO_THROW(ResourceLoader::LoadItem("Toy")->Instantiate());
   EXPECT_EQ(RequireBuiltin<Sprite>(Sprite::PathOf("Reward/dot")), ResourceLoader::LoadRewardSprite("dot"));
-  EXPECT_FALSE(ResourceLoader::LoadItem("Base"));
+  EXPECT_FALSE(ResourceLoader::LoadResource<Template>(Template::PathOf("Items/Base")));
 }
 
 TEST_F(PackTest, ReportsEveryFaultWithItsFileAndLine) {
