@@ -9,12 +9,12 @@
 #include "engine/text/terms.h"
 #include "engine/ui/input_field.h"
 #include "game_test.h"
+#include "services/http/network_controller.h"
 #include "support/loopback_server.h"
 
 namespace tg {
 namespace {
 
-using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 class SettingsPopup : public testing::Test {
@@ -105,10 +105,15 @@ tap SubmitBtn)");
 }
 
 TEST_F(SettingsPopup, FeedbackGoesOneAtATimeAndItsFormMayCloseMeanwhile) {
-  std::promise<void> release;
-  const auto held = [gate = release.get_future().share()](const httplib::Request&) { return gate.wait_for(4s), true; };
-  LoopbackServer server({{200, R"({"code":200})"}}, held);
+  // The first answer waits for the test, however slowly the taps go, and the game waits for it. The promise is declared
+  // after the server, so that a test that fails early drops it unkept, which lets the answer go before the server
+  // stops.
+  std::promise<void> held;
+  const auto gate = [answer = held.get_future().share()](const httplib::Request&) { return answer.wait(), true; };
+  LoopbackServer server({{200, R"({"code":200})"}}, gate);
+  std::promise<void> release = std::move(held);
   Open({.events = server.address});
+  NetworkController::Settings().defaultTimeout = 3600;
   Play("tap FeedbackButton\ntap AdviceInput\ntype Hello\ntap SubmitBtn\ntap SubmitBtn\ntap SubmitBtn");
   AwaitServer([&] { return !server.Requests().empty(); });
   Play("tap ReturnBtn\ntap FeedbackButton");

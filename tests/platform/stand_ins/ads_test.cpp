@@ -47,7 +47,10 @@ class AdsTest : public StandInTest {
       while (!done->load(std::memory_order_relaxed)) CurrentRun().Step(0);
     }
   }
+  // Lets game time pass, but only once the game has heard what the other thread still had to say: a notice that came
+  // in late would start its timers late.
   void Pass(float seconds) {
+    Settle();
     Wait(seconds);
     Settle();
   }
