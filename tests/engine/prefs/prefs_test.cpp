@@ -12,7 +12,6 @@
 #include <csignal>
 #include <fstream>
 #include <map>
-#include <thread>
 
 #include "common/temp_folder.h"
 #include "engine/base/files.h"
@@ -23,10 +22,13 @@
 namespace tg {
 namespace {
 
-// While it lives, every write to a file fails.
+// While it lives, every write to a file fails. One that makes room after the first failure is a disk that another
+// program clears: what was refused once can be written when it is tried again.
 class FullDisk {
  public:
-  FullDisk() {
+  enum Room { None, AfterTheFirstFailure };
+  explicit FullDisk(Room room = None) : handler(std::signal(SIGXFSZ, room == None ? SIG_IGN : MakeRoom)) {
+    roomMade = 0;
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit none{0, limit.rlim_max};
     setrlimit(RLIMIT_FSIZE, &none);
@@ -36,9 +38,20 @@ class FullDisk {
     std::signal(SIGXFSZ, handler);
   }
 
+  static inline volatile std::sig_atomic_t roomMade = 0;
+
  private:
+  // The write that failed still fails; those after it succeed.
+  static void MakeRoom(int) {
+    rlimit all{};
+    getrlimit(RLIMIT_FSIZE, &all);
+    all.rlim_cur = all.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &all);
+    roomMade = 1;
+  }
+
   rlimit limit{};
-  void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  void (*handler)(int);
 };
 
 // While it is set, the data folder's lock fails as it does on some network folders.
@@ -308,13 +321,9 @@ TEST_F(PrefsTest, AFailedWriteIsReportedOnceAndSavedLater) {
 TEST_F(PrefsTest, AtQuitAFailedWriteIsTriedAgainAndThenWhatIsLostIsNamed) {
   Prefs::SetInt("coins", 7);
   {
-    std::optional<FullDisk> fullDisk(std::in_place);
-    std::thread makesRoom([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      fullDisk.reset();
-    });
+    const FullDisk fullDisk(FullDisk::AfterTheFirstFailure);
     Prefs::SaveBeforeQuitting();
-    makesRoom.join();
+    EXPECT_EQ(FullDisk::roomMade, 1);
   }
   Start();
   EXPECT_EQ(Prefs::GetInt("coins"), 7);
