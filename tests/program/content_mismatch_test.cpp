@@ -227,9 +227,13 @@ TEST_F(ContentMismatch, DISABLED_Every) {
   fs::copy_file(TINGUARD_PROGRAM, copy.path + "/tinguard");
   fs::copy(WithContent().contentDir, copy.path + "/content", fs::copy_options::recursive);
   const char* atOnce = std::getenv("TINGUARD_AT_ONCE");
-  const std::vector<std::string> faults =
-      Faults(copy.path + "/tinguard", copy.path + "/content", AllMismatches(copy.path + "/content"),
-             atOnce ? std::stoul(atOnce) : 5, std::chrono::minutes(1));
+  std::vector<Mismatch> all = AllMismatches(copy.path + "/content");
+  // To look again at some: those whose description holds this text.
+  if (const char* only = std::getenv("TINGUARD_ONLY")) {
+    std::erase_if(all, [&](const Mismatch& change) { return change.what.find(only) == std::string::npos; });
+  }
+  const std::vector<std::string> faults = Faults(copy.path + "/tinguard", copy.path + "/content", all,
+                                                 atOnce ? std::stoul(atOnce) : 5, std::chrono::minutes(1));
   EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << Listed(faults);
 }
 

@@ -56,7 +56,7 @@ Object& Binder::ResolveObject(const Value& path) const {
 
 AssetPtr<Asset> Binder::ResolveAsset(const Value& reference, const std::string& path) {
   AssetPtr<Asset> asset = FindAsset(path);
-  if (!asset) reference.Fail("there is no asset '" + reference.text + "'");
+  if (!asset) reference.Fail("there is no asset '" + reference.text + "' (" + path + ")");
   if (copy.needs) copy.needs->assets.push_back({path, reference.Where()});
   return asset;
 }
