@@ -16,7 +16,11 @@ RealGame::RealGame()
                   {"SDL_AUDIODRIVER", "dummy"},
                   {"LANGUAGE", "en"},
                   {"MESA_SHADER_CACHE_DISABLE", "true"},
-                  {"LP_NUM_THREADS", "2"}} {}
+                  {"LP_NUM_THREADS", "2"},
+                  // Built with the address sanitizer, the game's leak check at exit may crash on its own record of
+                  // the TLS of libraries that the GL driver loads, when the game ends while starting. Without that
+                  // record it still scans every thread's stack and static TLS.
+                  {"ASAN_OPTIONS", "intercept_tls_get_addr=0"}} {}
 
 void RealGame::Launch() {
   const std::string size = fmt::format("{}x{}", kWidth, kHeight);
