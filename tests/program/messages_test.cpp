@@ -209,7 +209,8 @@ TEST_F(ContentFuzz, AnyDamageToAnyFileEndsTheStartWithOneLineThatNamesIt) {
       {"cut short", [&](auto&, const std::string& good) { return good.substr(0, Below(good.size())); }},
       {"a bit flipped", [&](auto&, const std::string& good) { return Flipped(good); }},
       {"a member altered", [&](const std::string& path, const std::string& good) {
-         return path == list ? Flipped(good) : Altered(path, good);
+         // The list and the privacy notes are plain text, which has no members.
+         return path == list || path.ends_with(".html") ? Flipped(good) : Altered(path, good);
        }}};
   for (int round = 0; round < 4; ++round) {
     for (const auto& [kind, damage] : damages) {
