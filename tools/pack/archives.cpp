@@ -89,8 +89,8 @@ void WriteArchives(Catalog catalog, const std::string& content, const std::strin
   for (const SourceFile& note : ListFiles(content + kPrivacyNotes, ".html"))
     writeListed(folder + kPrivacyNotes + "/" + note.name + ".html", ReadFile(note.path));
   write(folder + kDigestList, WriteDigestList(digests));
-  for (const auto& [written_folder, extension] : {std::pair(archiveFolder, ".ab"), {folder + kPrivacyNotes, ".html"}}) {
-    for (const SourceFile& file : ListFiles(written_folder, extension)) {
+  for (const auto& [listed, extension] : {std::pair(archiveFolder, ".ab"), {folder + kPrivacyNotes, ".html"}}) {
+    for (const SourceFile& file : ListFiles(listed, extension)) {
       if (!written.contains(file.path)) std::filesystem::remove(file.path);
     }
   }

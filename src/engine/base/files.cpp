@@ -26,7 +26,7 @@ OpenFile OpenRegular(const std::string& path, Opening opening) {
     throw ContentError(path + ": not a regular file");
   }
   fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-  OpenFile file(fdopen(descriptor, read ? "rb" : "ab"), std::fclose);
+  OpenFile file(fdopen(descriptor, read ? "rb" : "a+b"), std::fclose);
   if (!file) {
     ::close(descriptor);
     throw ContentError(path + ": " + std::strerror(errno));

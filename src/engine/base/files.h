@@ -10,8 +10,8 @@ namespace tg {
 using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 enum class Opening { Read, Append };
 // Opens a file that anyone may have replaced with something else, such as one in the data folder, without waiting: a
-// pipe or a device in its place would otherwise hold the open for good. Appending makes the file when there is none.
-// Throws a ContentError that names the file when it cannot be opened or is not a regular file.
+// pipe or a device in its place would otherwise hold the open for good. Appending makes the file when there is none,
+// and may read it too. Throws a ContentError that names the file when it cannot be opened or is not a regular file.
 OpenFile OpenRegular(const std::string& path, Opening opening);
 
 // Both throw a ContentError that names the file and the reason.

@@ -43,18 +43,17 @@ void Journal::Open() {
   bytes = fstat(fileno(file.get()), &status) == 0 ? static_cast<std::uintmax_t>(status.st_size) : 0;
 }
 
-// Only what is kept is read, however far the file has outgrown its limit.
+// Only what is kept is read, however far the file has outgrown its limit, and through the descriptor already open.
 void Journal::DropOlderHalf() {
-  file.reset();
+  const OpenFile old = std::move(file);
+  std::fseek(old.get(), 0, SEEK_END);
+  const long size = std::ftell(old.get());
+  std::string kept(static_cast<std::size_t>(std::clamp<long>(size, 0, maxBytes / 2)), '\0');
+  if (size < 0 || std::fseek(old.get(), size - std::ssize(kept), SEEK_SET) != 0 ||
+      std::fread(kept.data(), 1, kept.size(), old.get()) != kept.size()) {
+    return Log::Warning("Cannot read {}", path);
+  }
   try {
-    const OpenFile old = OpenRegular(path, Opening::Read);
-    std::fseek(old.get(), 0, SEEK_END);
-    const long size = std::ftell(old.get());
-    std::string kept(static_cast<std::size_t>(std::clamp<long>(size, 0, maxBytes / 2)), '\0');
-    if (size < 0 || std::fseek(old.get(), size - std::ssize(kept), SEEK_SET) != 0 ||
-        std::fread(kept.data(), 1, kept.size(), old.get()) != kept.size()) {
-      return Log::Warning("Cannot read {}", path);
-    }
     const std::size_t cut = kept.find('\n');
     WriteFile(path, cut == kept.npos ? "" : std::string_view(kept).substr(cut + 1));
     Open();
