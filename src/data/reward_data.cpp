@@ -6,6 +6,7 @@
 
 #include "core/values/number_utils.h"
 #include "data/game_constant.h"
+#include "data/saved_json.h"
 
 namespace tg {
 
@@ -44,6 +45,7 @@ std::optional<RewardData> SoundReward(const Json& record) {
 }  // namespace
 
 std::optional<ReadRewards> RewardsFromJson(std::string_view text) {
+  if (NestsTooDeep(text)) return std::nullopt;
   const Json list = Json::parse(text, nullptr, false);
   if (!list.is_array() && !list.is_null()) return std::nullopt;
   ReadRewards read;

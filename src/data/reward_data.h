@@ -31,7 +31,7 @@ struct ReadRewards {
   std::vector<RewardData> sound;
   std::string unsound;  // Those left out, as a JSON list; empty when there are none.
 };
-// Nothing for a text that is no JSON list.
+// Nothing for a text that is no JSON list, or one nested too deep to read.
 std::optional<ReadRewards> RewardsFromJson(std::string_view text);
 
 }  // namespace tg

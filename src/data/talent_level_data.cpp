@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/saved_json.h"
+
 namespace tg {
 namespace {
 
@@ -41,6 +43,7 @@ std::string ToJson(const std::vector<TalentLevelData>& levels) {
 ParsedTalents TalentsFromJson(std::string_view text) {
   ParsedTalents parsed;
   if (text.empty()) return parsed;
+  if (NestsTooDeep(text)) return {.sound = false};
   // Each record is taken as the parser finishes it, so a fault further on does not cost the earlier ones.
   const bool isList = text.find_first_not_of(" \t\r\n") == text.find('[');
   const auto take = [&](int depth, Json::parse_event_t event, Json& value) {

@@ -24,7 +24,7 @@ struct ParsedTalents {
   std::vector<TalentLevelData> levels;
   bool sound = true;
 };
-// Of a damaged text it keeps all that can be read before the damage.
+// Of a damaged text it keeps all that can be read before the damage, and of one nested too deep, nothing.
 ParsedTalents TalentsFromJson(std::string_view text);
 
 }  // namespace tg

@@ -94,6 +94,14 @@ std::string LevelsUpTo(int count) {
   return ToCommaList(levels);
 }
 
+// Lists within lists, or objects within objects, deeper than the stack could follow.
+std::string TooDeep() { return std::string(60'000, '[') + std::string(60'000, ']'); }
+std::string TooDeepObject() {
+  std::string text;
+  for (int depth = 0; depth < 60'000; ++depth) text += R"({"a":)";
+  return text + "1" + std::string(60'000, '}');
+}
+
 TEST_F(LocalDataTest, StartUpMendsUnsoundValuesAndKeepsTheirText) {
   const std::string record = ToJson({TalentLevelData{true}}).substr(1);
   const std::string largestShown(93, '9');
@@ -120,6 +128,10 @@ TEST_F(LocalDataTest, StartUpMendsUnsoundValuesAndKeepsTheirText) {
       {"TalentLevelDatas", R"([{"attackUnlocked":true},{"attackUnl)", "[" + record},
       {"TalentLevelDatas", R"({"a":{"attackUnlocked":true}})", "[]"},
       {"TalentLevelDatas", R"([7,{"attackUnlocked":true},{}])", ToJson({TalentLevelData{}, {true}})},
+      {"TalentLevelDatas", TooDeep(), "[]"},
+      {"TalentLevelDatas", R"([{"attackUnlocked":true},)" + TooDeepObject() + "]", "[]"},
+      {"LostRewardDatas", TooDeep(), ""},
+      {"LostRewardDatas", R"([{"type":1,"count":)" + TooDeepObject() + R"(,"coinShowString":""}])", ""},
       {"LastOnLineTime", "yesterday", "0"},
       {"CompletedLevel", LevelsUpTo(1'000'000), LevelsUpTo(80)},
       {"OpenedLevel", "3,03,x,0,-1,81,3,,5", "3,5"},
@@ -176,6 +188,9 @@ TEST_F(LocalDataTest, TheJournalComesBackOrIsEmpty) {
     EXPECT_TRUE(LocalData::GetLostRewardDatas().empty());
     EXPECT_TRUE(TakeLog("Parse LostRewardDatas Error:" + text));
   }
+  LocalData::PreSetLostRewardDatas(TooDeep());  // Written after the start had mended what was saved.
+  EXPECT_TRUE(LocalData::GetLostRewardDatas().empty());
+  EXPECT_TRUE(TakeLog("Parse LostRewardDatas Error:[[[["));
 }
 
 TEST_F(LocalDataTest, TheGiftTierFollowsTheDirectorsLevel) {

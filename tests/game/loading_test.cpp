@@ -1,3 +1,9 @@
+#include <filesystem>
+
+#include "common/temp_folder.h"
+#include "engine/prefs/prefs.h"
+#include "engine/prefs/save_file.h"
+#include "engine/run/log.h"
 #include "engine/ui/image.h"
 #include "game_test.h"
 
@@ -21,6 +27,59 @@ TEST(Loading, TheBarMovesFromTheFirstFrameAndTakesAHundredFrames) {
   }
   EXPECT_GE(frames, 100);
   EXPECT_LT(frames, 600);
+}
+
+// The copy that takes the place of a missing or damaged save is taken once a start has reached the home page, so that
+// a start that ends before it, killed or undone by what it found in the save, leaves the copy as it was.
+TEST(Loading, OnlyAStartThatReachesTheHomePageLeavesItsSaveAsTheCopy) {
+  const TempFolder folder;
+  const std::string backup = folder.path + "/save.backup.db";
+  const auto copied = [&]() -> std::string {
+    if (!std::filesystem::exists(backup)) return "no copy";
+    const PrefMap values = SaveFile(backup).Read();
+    return values.contains("Mark") ? ToText(values.at("Mark")) : "no mark";
+  };
+  Player player(WithContent({.dataDir = folder.path}));
+  PlayScript(player, "set Mark 1\nwait 0.5");
+  EXPECT_EQ(copied(), "no copy");
+  PlayScript(player, "until-gone LoadingPanel");
+  EXPECT_EQ(copied(), "1");
+
+  Prefs::SetInt("Mark", 2);
+  player.Step();
+  for (int start = 0; start < 2; ++start) {
+    player.Restart();
+    player.Wait(0.5);
+    EXPECT_EQ(copied(), "1");
+  }
+  player.Restart();
+  PlayScript(player, "until-gone LoadingPanel");
+  EXPECT_EQ(copied(), "2");
+}
+
+// Lists within lists, deeper than the stack could follow, in a saved value that holds JSON: the start drops the value
+// with one warning and keeps its text aside, and the copy of the save never holds it.
+TEST(Loading, ASavedValueNestedTooDeepIsDroppedWithOneWarning) {
+  const std::string deep = std::string(60'000, '[') + std::string(60'000, ']');
+  for (const auto& [key, dropped] : {std::pair("LostRewardDatas", ""), {"TalentLevelDatas", "[]"}}) {
+    SCOPED_TRACE(key);
+    const TempFolder folder;
+    Player player(WithContent({.dataDir = folder.path}));
+    player.AllowError("save.db is missing");
+    for (const int warnings : {1, 0}) {
+      int said = 0;
+      Log::Written().Connect(WholeRun(), [&](LogLevel level, const std::string& message) {
+        said += level == LogLevel::Warning && message.find(key) != message.npos;
+      });
+      if (warnings == 1) Prefs::SetString(key, deep);
+      PlayScript(player, "until-gone LoadingPanel");
+      EXPECT_EQ(said, warnings);
+      EXPECT_EQ(Prefs::GetString(key), dropped);
+      EXPECT_TRUE(Prefs::GetString(std::string(key) + "_Damaged") == deep);
+      player.Restart();
+      std::filesystem::remove(folder.path + "/save.db");
+    }
+  }
 }
 
 }  // namespace

@@ -266,6 +266,33 @@ TEST_F(Messages, ASavedValueReachesTheLogEscapedAndShort) {
   EXPECT_LE(game.Saved("CoinCount").size(), 93);
 }
 
+// The list that ended every start, nested 60,000 deep, in the save and in its copy: the start drops it in one line, and
+// the copy that it then takes no longer holds it.
+TEST_F(Messages, ASavedListNestedTooDeepIsDroppedInOneLine) {
+  game.LaunchToHomePage();
+  ASSERT_EQ(game.process->Quit(), 0);
+  const std::string deep = std::string(60'000, '[') + std::string(60'000, ']');
+  {
+    SaveFile save(game.folder.path + "/save.db");
+    PrefMap values = save.Read();
+    values["LostRewardDatas"] = deep;
+    save.Prepare();
+    save.Write({"LostRewardDatas"}, values);
+  }
+  fs::copy_file(game.folder.path + "/save.db", game.folder.path + "/save.backup.db",
+                fs::copy_options::overwrite_existing);
+  game.LaunchToHomePage();
+  EXPECT_EQ(game.process->Quit(), 0);
+  ExpectOneLine(*game.process, {"LostRewardDatas '[[[[", "(120000 bytes in all)' is not sound; it is now ''"});
+  EXPECT_EQ(game.Saved("LostRewardDatas_Damaged"), deep);
+
+  fs::remove(game.folder.path + "/save.db");
+  game.LaunchToHomePage();
+  EXPECT_EQ(game.process->Quit(), 0);
+  ExpectOneLine(*game.process, {"save.db is missing", "last good start"});
+  EXPECT_EQ(game.Saved("LostRewardDatas"), "");
+}
+
 TEST_F(Messages, ASecondCopyIsRefusedAndTheFirstPlaysOn) {
   game.LaunchToHomePage();
   fs::remove(game.folder.path + "/save.lock");  // Deleting a file in the folder lets no second copy in.

@@ -7,6 +7,7 @@
 #include "core/values/saturate.h"
 #include "data/game_constant.h"
 #include "data/global_excel_data.h"
+#include "data/saved_json.h"
 #include "data/store/comma_list.h"
 #include "data/store/keys.h"
 #include "data/talent_level_data.h"
@@ -101,6 +102,8 @@ void MendSavedValues() {
   });
   Mend(keys::kSlotItemLevels, [&](const std::string& text) { return NearestBoard(text, maxMergeLevel); });
   Mend(keys::kTalentLevelDatas, [&](const std::string& text) { return NearestTalents(text, maxMergeLevel); });
+  // The journal's records are judged when it is paid. One nested too deep goes now, before anything can read it.
+  Mend(keys::kLostRewardDatas, [](const std::string& text) { return NestsTooDeep(text) ? std::string() : text; });
   Mend(keys::kLastOnLineTime, NearestStamp);
   Mend(keys::kSeasonPassesEndTime, NearestStamp);
   // A list of one level is easily written as a number, and put right without a word. The season's table is read only

@@ -29,8 +29,14 @@ class Store {
     folder.emplace(path, values);
     Run::Current().Every(Phase::Save, [this] {
       if (!failedAt || Time::RealNow() >= *failedAt + kRetrySeconds) Save();
+      if (backupDue && !failedAt) {
+        backupDue = false;
+        folder->TakeBackup();
+      }
     });
   }
+
+  void TakeBackup() { backupDue = folder.has_value(); }
 
   void Touch(std::string_view key) {
     if (folder) unsaved.emplace(key);
@@ -84,6 +90,7 @@ class Store {
   PrefKeys unsaved;
   std::optional<double> failedAt;
   double savedAt = 0;  // When all was last saved.
+  bool backupDue = false;
 };
 
 }  // namespace
@@ -126,6 +133,8 @@ void Prefs::DeleteKey(std::string_view key) {
 }
 
 void Prefs::Save() { RunLocal<Store>().Save(); }
+
+void Prefs::TakeBackup() { RunLocal<Store>().TakeBackup(); }
 
 void Prefs::SaveBeforeQuitting() { RunLocal<Store>().SaveBeforeQuitting(); }
 

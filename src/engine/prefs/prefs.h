@@ -36,6 +36,10 @@ class Prefs {
 
   // Saves now, for what is written outside a frame.
   static void Save();
+  // Once what this frame wrote is saved, copies the save to the one that takes the place of a save that is missing or
+  // damaged. The game asks for it once a start has gone well, so that a value that breaks a start never reaches the
+  // copy.
+  static void TakeBackup();
   // For a game that quits of its own accord. A write that fails is tried again for a moment, and then what is lost is
   // said in one line.
   static void SaveBeforeQuitting();

@@ -27,7 +27,6 @@ SaveFolder::SaveFolder(fs::path path, PrefMap& values)
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("Cannot use {}: {}", save.string(), error.what()));
   }
-  if (!values.empty()) TakeBackup();
 }
 
 // The lock is on the folder itself, which deleting or replacing a file in it does not release, and the system drops it

@@ -8,15 +8,17 @@
 
 namespace tg {
 
-// The saved progress in the data folder, held by one copy of the game at a time. Every good start leaves a copy in
-// save.backup.db. A damaged save.db becomes save.damaged-1.db (or -2, ...), and the game goes on from that copy, as it
-// does when save.db is missing.
+// The saved progress in the data folder, held by one copy of the game at a time. The game keeps a copy of it in
+// save.backup.db, taken when it asks. A damaged save.db becomes save.damaged-1.db (or -2, ...), and the game goes on
+// from that copy, as it does when save.db is missing.
 class SaveFolder {
  public:
   // Fills `values`. Throws a std::runtime_error when the folder cannot be used.
   SaveFolder(std::filesystem::path folder, PrefMap& values);
 
   void Write(const PrefKeys& keys, const PrefMap& values) { file->Write(keys, values); }
+  // Copies what is saved to save.backup.db. A copy that fails is reported, and the last one is kept.
+  void TakeBackup();
 
  private:
   void Lock();
@@ -24,7 +26,6 @@ class SaveFolder {
   PrefMap Recover(const std::string& problem);
   bool HasBackup() const;
   std::filesystem::path PutAside(const std::filesystem::path& damaged) const;
-  void TakeBackup();
 
   std::filesystem::path folder, save, backup;
   std::unique_ptr<DIR, int (*)(DIR*)> lock{nullptr, closedir};

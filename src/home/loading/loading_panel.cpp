@@ -6,6 +6,7 @@
 #include "core/sound/audio_manager.h"
 #include "data/config/ab_test_controller.h"
 #include "data/local_data.h"
+#include "engine/prefs/prefs.h"
 #include "engine/run/log.h"
 #include "engine/run/time.h"
 #include "engine/scene/binder.h"
@@ -82,6 +83,7 @@ void LoadingPanel::Finish() {
   GameManager::Instance().GoToHome();
   Close();
   SetStarting(false);
+  Prefs::TakeBackup();  // This start went well, so its save is the one to go back to.
 }
 
 }  // namespace tg

@@ -110,8 +110,10 @@ class HeldToPermissions {
 struct PrefsTest : TempFolder, RunTest {
   PrefsTest() { Start(); }
   void Start() { Restart({.dataDir = path}); }
+  // As a start that goes well does, it leaves the save as the copy to go back to.
   void SaveCoinsAndStart(int coins) {
     Prefs::SetInt("coins", coins);
+    Prefs::TakeBackup();
     Step();
     Start();
   }
@@ -184,6 +186,8 @@ TEST_F(PrefsTest, WhatIsNotARegularFileIsRefusedByNameOrPassedOver) {
   }
   Start();
   EXPECT_EQ(Prefs::GetInt("coins"), 1);
+  Prefs::TakeBackup();
+  Step();
   EXPECT_TRUE(std::filesystem::is_regular_file(path + "/save.backup.db"));
 }
 
@@ -228,7 +232,9 @@ TEST_F(PrefsTest, AFailedCopyLeavesNothingBehind) {
 
 TEST_F(PrefsTest, ADamagedSaveIsKeptAsideAndTheLastGoodStartIsUsed) {
   SaveCoinsAndStart(1);
-  SaveCoinsAndStart(2);  // This run began with 1, and the next has not opened anything yet.
+  Prefs::SetInt("coins", 2);  // By a start that does not go well.
+  Step();
+  Start();
   const std::string good = Contents("save.db");
   const std::string damages[] = {"not a database", "", good.substr(0, 4096),
                                  good.substr(0, 4096) + std::string(8192, 'x')};
@@ -248,7 +254,6 @@ TEST_F(PrefsTest, ADamagedSaveIsKeptAsideAndTheLastGoodStartIsUsed) {
 // after it must still find the copy's values and keep what was put aside.
 TEST_F(PrefsTest, ARecoveryStoppedAfterAnyStepIsFinishedByTheNextStart) {
   SaveCoinsAndStart(1);
-  Prefs::Open();  // It takes the copy.
   Restart({});
   const std::string copy = Contents("save.backup.db");
   const std::map<std::string, std::string> damages[] = {
