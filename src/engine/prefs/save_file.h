@@ -33,8 +33,8 @@ class SaveFile {
 
   // Checks the whole file first.
   PrefMap Read();
-  // Throws a damaged SaveError unless the table keeps each kind of value written to it, in one row a key. What it
-  // writes is undone, so the file is left as it was.
+  // Throws a damaged SaveError unless the table keeps each kind of value written to it, in one row a key, and another
+  // when the file cannot be written at all. What it writes is undone, so the file is left as it was.
   void CheckKept();
   // Makes it ready for Write.
   void Prepare();
