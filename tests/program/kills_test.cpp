@@ -149,12 +149,14 @@ class Kills : public WindowTest {
   }
 
   static constexpr char kTaskPageReport[] = R"("activity_start", "params": {"activity_name":"任务")";
-  RandomStream random{std::random_device()()};
+  const std::seed_seq::result_type seed = std::random_device()();
+  RandomStream random{seed};
   std::pair<int, int> goodsAtFirst;
 };
 
 // Eight kills. --gtest_repeat makes more of them.
 TEST_F(Kills, LeaveNoPurchaseMergeOrClaimHalfApplied) {
+  SCOPED_TRACE(fmt::format("seed {}", seed));
   for (int round = 0; round < 2 * kTasksClaimed; ++round) {
     SCOPED_TRACE(fmt::format("round {}", round));
     game.LaunchToHomePage();

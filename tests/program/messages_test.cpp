@@ -302,15 +302,22 @@ TEST_F(Messages, ASecondCopyIsRefusedAndTheFirstPlaysOn) {
   AwaitIncome();
 }
 
+// In debug mode the game says each time that it tried again, which is how the test knows that it did.
 TEST_F(Messages, AFullDiskIsReportedOnceAndSavingGoesOnWhenThereIsRoom) {
+  WriteFile(game.folder.path + "/settings.yaml", "run_mode: Debug");
   game.LaunchToHomePage();
+  const auto count = [&](const std::string& text) {
+    const std::string& output = game.process->Output();
+    int found = 0;
+    for (auto at = output.find(text); at != output.npos; at = output.find(text, at + 1)) ++found;
+    return found;
+  };
   game.process->SetDiskFull(true);
-  game.Await("the message", [&] { return !game.process->Output().empty(); });
-  Sleep(2.5);  // For it to try again.
+  game.Await("two tries more", [&] { return count("Progress still cannot be saved") >= 2; });
   game.process->SetDiskFull(false);
   AwaitIncome();
   EXPECT_EQ(game.process->Quit(), 0);
-  ExpectOneLine(*game.process, {"Progress cannot be saved"});
+  EXPECT_EQ(count("Progress cannot be saved ("), 1) << game.process->Output();
 }
 
 TEST_F(Messages, AtQuitWhatCannotBeSavedIsNamed) {

@@ -44,8 +44,12 @@ class Store {
 
   void Save() {
     const bool failedBefore = failedAt.has_value();
-    if (const auto failure = Write(); failure && !failedBefore) {
+    const auto failure = Write();
+    if (!failure) return;
+    if (!failedBefore) {
       Log::Error("Progress cannot be saved ({}). It is kept, and saved as soon as it can be.", *failure);
+    } else {
+      Log::Info("Progress still cannot be saved ({})", *failure);  // Only a developer wants to see each time.
     }
   }
 

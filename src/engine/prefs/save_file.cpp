@@ -1,9 +1,12 @@
 #include "engine/prefs/save_file.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace tg {
 namespace {
@@ -59,17 +62,47 @@ void SaveFile::Prepare() {
   sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
+// A view, a trigger, a constraint or the type of a column may refuse what a save writes, drop it, change its kind or
+// keep a second row for its key, and then every save fails or is lost. So a value of each kind is written over the one
+// before and read back, and then deleted.
+void SaveFile::CheckKept() {
+  const std::string key = "save check";
+  const auto rows = [&] {
+    std::vector<PrefValue> found;
+    const Statement select = Compile("SELECT value FROM prefs WHERE key = ?");
+    BindAt(select.get(), 1, key);
+    while (Step(select)) found.push_back(ValueAt(select.get(), 0));
+    return found;
+  };
+  Execute("BEGIN IMMEDIATE");
+  bool kept = true;
+  std::optional<SaveError> refused;
+  try {
+    // Text that looks like a number shows a column that would make it one.
+    for (const PrefValue& value : {PrefValue(std::int64_t{-7}), PrefValue(0.5), PrefValue(std::string("007"))}) {
+      Store(key, &value);
+      kept = kept && rows() == std::vector{value};
+    }
+    Store(key, nullptr);
+    kept = kept && rows().empty();
+  } catch (const SaveError& error) {
+    refused = error;
+  }
+  sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  if (refused && !refused->damaged) throw *refused;
+  if (refused || !kept) {
+    throw SaveError(fmt::format("its table does not keep what is written to it{}",
+                                refused ? fmt::format(" ({})", refused->what()) : ""),
+                    true);
+  }
+}
+
 void SaveFile::Write(const PrefKeys& keys, const PrefMap& values) {
   Execute("BEGIN IMMEDIATE");
   try {
     for (const std::string& key : keys) {
       const auto found = values.find(key);
-      const bool kept = found != values.end();
-      const Statement statement =
-          Compile(kept ? "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)" : "DELETE FROM prefs WHERE key = ?");
-      BindAt(statement.get(), 1, key);
-      if (kept) std::visit([&](const auto& value) { BindAt(statement.get(), 2, value); }, found->second);
-      Step(statement);
+      Store(key, found == values.end() ? nullptr : &found->second);
     }
     Execute("COMMIT");
   } catch (const SaveError&) {
@@ -82,6 +115,15 @@ void SaveFile::CopyTo(const std::filesystem::path& target) {
   const Statement copy = Compile("VACUUM INTO ?");
   BindAt(copy.get(), 1, std::filesystem::absolute(target).string());
   Step(copy);
+}
+
+// One that has no value is deleted.
+void SaveFile::Store(const std::string& key, const PrefValue* value) {
+  const Statement statement =
+      Compile(value ? "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)" : "DELETE FROM prefs WHERE key = ?");
+  BindAt(statement.get(), 1, key);
+  if (value) std::visit([&](const auto& held) { BindAt(statement.get(), 2, held); }, *value);
+  Step(statement);
 }
 
 SaveFile::Statement SaveFile::Compile(const char* sql) {
@@ -101,12 +143,14 @@ void SaveFile::Execute(const char* sql) {
 }
 
 void SaveFile::Fail() const {
-  // Our statements are fixed, so a plain error means that the table is not what it should be.
+  // Our statements are fixed, so a plain error, a constraint or a mismatch means that the table is not what it should
+  // be.
   const int code = sqlite3_errcode(database.get());
   // Of a disk too full for the files beside the database, SQLite itself says only "disk I/O error".
   const int cause = code == SQLITE_IOERR ? sqlite3_system_errno(database.get()) : 0;
   throw SaveError(cause != 0 ? std::strerror(cause) : sqlite3_errmsg(database.get()),
-                  code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);
+                  code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR ||
+                      code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH);
 }
 
 }  // namespace tg

@@ -33,6 +33,9 @@ class SaveFile {
 
   // Checks the whole file first.
   PrefMap Read();
+  // Throws a damaged SaveError unless the table keeps each kind of value written to it, in one row a key, and another
+  // when the file cannot be written at all. What it writes is undone, so the file is left as it was.
+  void CheckKept();
   // Makes it ready for Write.
   void Prepare();
   // Stores those keys in one transaction; one that has no value is deleted.
@@ -42,6 +45,7 @@ class SaveFile {
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+  void Store(const std::string& key, const PrefValue* value);
   Statement Compile(const char* sql);
   bool Step(const Statement& statement);
   void Execute(const char* sql);

@@ -66,7 +66,9 @@ PrefMap SaveFolder::Load() {
   }
   file.emplace(save);
   try {
-    return file->Read();
+    PrefMap values = file->Read();
+    file->CheckKept();
+    return values;
   } catch (const SaveError& error) {
     if (!error.damaged) throw;
     // Most likely a first start that got no further than making the file, but it may have been a save.
@@ -88,7 +90,10 @@ PrefMap SaveFolder::Recover(const std::string& problem) {
   std::string backupDamage;
   if (HasBackup()) {
     try {
-      values = SaveFile(backup).Read();
+      SaveFile copy(backup);
+      PrefMap read = copy.Read();
+      copy.CheckKept();
+      values = std::move(read);
       restoring = true;
     } catch (const SaveError& error) {
       if (!error.damaged) throw;
@@ -97,6 +102,11 @@ PrefMap SaveFolder::Recover(const std::string& problem) {
   }
   const fs::path restored = folder / "save.restore.tmp";
   if (restoring) {
+    std::error_code unknown;
+    // Ours is a file. A folder of that name is someone else's, and may hold what they want to keep.
+    if (fs::is_directory(fs::symlink_status(restored, unknown))) {
+      Log::Warning("{} was in the way and was kept as {}", restored.string(), PutAside(restored).filename().string());
+    }
     fs::remove(restored);
     fs::copy_file(backup, restored);
   }

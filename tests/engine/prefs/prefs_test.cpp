@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <linux/capability.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -106,6 +107,16 @@ class HeldToPermissions {
   __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct saved[2]{};
 };
+
+// A file that these statements make.
+void MakeDatabase(const std::string& file, const std::string& statements) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(database, statements.c_str(), nullptr, nullptr, &error), SQLITE_OK) << error;
+  sqlite3_free(error);
+  sqlite3_close(database);
+}
 
 struct PrefsTest : TempFolder, RunTest {
   PrefsTest() { Start(); }
@@ -280,6 +291,64 @@ TEST_F(PrefsTest, ARecoveryStoppedAfterAnyStepIsFinishedByTheNextStart) {
       if (!stopped) break;
     }
   }
+}
+
+// Each table reads as if it held 2 coins, but a save written to it fails, is dropped, changes its kind, comes back once
+// deleted, or adds a row for its key. Such a save is damaged, as it would be with no table: it is kept aside as it was
+// found, and the game goes on from the copy, or afresh when the copy is no better.
+TEST_F(PrefsTest, ATableThatDoesNotKeepWhatIsWrittenIsDamaged) {
+  SaveCoinsAndStart(1);
+  Prefs::Open();  // It takes the copy.
+  Restart({});
+  const std::string copy = Contents("save.backup.db");
+  const std::string coins = "; INSERT INTO prefs VALUES('coins', 2); ";
+  const std::string table = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)" + coins;
+  const std::string cases[] = {
+      "CREATE VIEW prefs AS SELECT 'coins' AS key, 2 AS value",
+      table + "CREATE TRIGGER dropped BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END",
+      table + "CREATE TRIGGER kept BEFORE DELETE ON prefs BEGIN SELECT RAISE(IGNORE); END",
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'real'))" + coins,
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER) STRICT" + coins,
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value NUMERIC)" + coins,
+      "CREATE TABLE prefs(key INTEGER PRIMARY KEY, value)",
+      "CREATE TABLE prefs(key TEXT, value)" + coins,
+  };
+  for (const std::string& statements : cases) {
+    SCOPED_TRACE(statements);
+    std::filesystem::remove_all(path);
+    WriteFile(path + "/save.backup.db", copy);
+    MakeDatabase(path + "/save.db", statements);
+    const std::string made = Contents("save.db");
+    Start();
+    EXPECT_EQ(Prefs::GetInt("coins"), 1);
+    EXPECT_TRUE(TakeLog("save.db is damaged (its table does not keep what is written to it"));
+    EXPECT_TRUE(KeptAside(made));
+    SaveCoinsAndStart(3);
+    EXPECT_EQ(Prefs::GetInt("coins"), 3);
+    Restart({});
+  }
+
+  std::filesystem::remove_all(path);
+  std::filesystem::create_directory(path);
+  for (const char* name : {"/save.db", "/save.backup.db"}) MakeDatabase(path + name, cases[0]);
+  Start();
+  EXPECT_EQ(Prefs::GetInt("coins"), 0);
+  EXPECT_TRUE(TakeLog("its copy save.backup.db is damaged too (its table does not keep what is written to it"));
+}
+
+// The recovery makes the copy under this name first. What it finds there of its own is left over from a recovery that
+// was stopped, but a folder is not.
+TEST_F(PrefsTest, AFolderInTheWayOfARecoveryIsKeptAside) {
+  SaveCoinsAndStart(1);
+  Prefs::Open();  // It takes the copy.
+  Restart({});
+  std::filesystem::remove(path + "/save.db");
+  WriteFile(path + "/save.restore.tmp/mine", "to keep");
+  Start();
+  EXPECT_EQ(Prefs::GetInt("coins"), 1);
+  EXPECT_TRUE(TakeLog("save.restore.tmp was in the way and was kept as save.damaged-1.db"));
+  EXPECT_TRUE(TakeLog("save.db is missing. The game goes on from the copy"));
+  EXPECT_EQ(Contents("save.damaged-1.db/mine"), "to keep");
 }
 
 TEST_F(PrefsTest, StartsAfreshWhenTheCopyIsDamagedToo) {
