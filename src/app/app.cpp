@@ -5,6 +5,7 @@
 #include "app/app_facts.h"
 #include "app/components.h"
 #include "core/panels/ui_manager.h"
+#include "core/resources/required.h"
 #include "core/resources/resource_loader.h"
 #include "data/config/run_options.h"
 #include "data/game_constant.h"
@@ -53,7 +54,7 @@ void App::Start() {
   SetStarting(true);  // The loading screen ends it.
   Prefs::Open();
   GameConstant::SetDefaultValue();
-  ResourceLoader::LoadTemplate("Scene/Main")->Instantiate();
+  RequiredTemplate(ResourceLoader::LoadTemplate("Scene/Main"), "Scene/Main")->Instantiate();
 }
 
 }  // namespace tg

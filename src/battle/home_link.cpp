@@ -1,6 +1,7 @@
 #include "battle/home_link.h"
 
 #include "core/panels/ui_manager.h"
+#include "core/resources/required.h"
 #include "home/air_drops/air_drop.h"
 #include "home/loading/loading_panel.h"
 #include "home/navigation/bottom_navigation_bar.h"
@@ -13,7 +14,9 @@
 
 namespace tg::home_link {
 
-void OpenLoadingScreen() { UIManager::Instance().OpenPanel<LoadingPanel>(); }
+void OpenLoadingScreen() {
+  Required(UIManager::Instance().OpenPanel<LoadingPanel>(), Template::PathOf("Panels/LoadingPanel"));
+}
 
 void ShowOfflineNotice(bool offline) {
   UIManager& panels = UIManager::Instance();

@@ -168,7 +168,7 @@ TEST_F(Messages, SwappedArchivesEndTheStartWithOneLine) {
     swap();
     game.Launch();
     EXPECT_EQ(game.process->AwaitExit(), 1);
-    ExpectOneLine(*game.process, {"lacks Assets/MainResources/Prefabs/"});
+    ExpectOneLine(*game.process, {"no archive holds Assets/MainResources/Prefabs/"});
     swap();
   }
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/base/content_error.h"
 #include "engine/base/parsing.h"
 #include "engine/prefs/prefs.h"
 #include "engine/run/log.h"
@@ -181,6 +182,8 @@ void PlayScript(Player& player, std::istream& script) {
   for (std::string text; std::getline(script, text); ++number) {
     try {
       PlayLine(player, Line(text));
+    } catch (const ContentError& error) {
+      throw ContentError(OneLine(error.what()));  // It ends the game, which says so in one line.
     } catch (const std::exception& error) {
       throw PlaytestFailure(fmt::format("line {}: {}: {}\nOn the screen:\n{}", number, text, error.what(),
                                         Run::Exists() ? DescribeScreen() : ""));

@@ -13,6 +13,7 @@
 #include "battle/units/hero.h"
 #include "core/events/event_center.h"
 #include "core/panels/ui_manager.h"
+#include "core/resources/required.h"
 #include "data/local_data.h"
 
 namespace tg {
@@ -30,7 +31,7 @@ void GameManager::StartGame() {
   statistics.StartLevel();
   gamingCoins = 0;
   if (level == kTutorialLevel) LocalData::SetPropCount(PropType::炸弹, kTutorialBombs);
-  gamePanel = UIManager::Instance().OpenPanel<GamePanel>();
+  gamePanel = Required(UIManager::Instance().OpenPanel<GamePanel>(), Template::PathOf("Panels/GamePanel"));
   gamePanel->InitWave(plan.totalWave, plan.haveBoss);
   Launch(levelLife, OpenLevel());
 }
@@ -92,7 +93,12 @@ Routine GameManager::OnWaveOver() {
   state = GameState::关卡结算;
   statistics.ReportWin();
   co_await Delay(1000);
-  UIManager::Instance().OpenPanel<WinPanel>();
+  if (!UIManager::Instance().OpenPanel<WinPanel>()) {
+    // Without its panel the win still counts, and the way home is the only one left.
+    WinPanel::RecordWin();
+    GoToHome();
+    co_return;
+  }
   gamePanel->shootButton->SetEnable(false);
   player->Idle();
 }

@@ -9,6 +9,7 @@
 #include "battle/units/combat_rules.h"
 #include "core/panels/ui_manager.h"
 #include "core/pools/pool_manager.h"
+#include "core/resources/required.h"
 #include "core/resources/resource_loader.h"
 #include "core/values/position_convert.h"
 #include "data/global_excel_data.h"
@@ -33,6 +34,12 @@ Object& PlaceUnscaled(const TemplatePtr& source, Object& parent, Vec3 localPosit
   Object& object = Place(source, parent, localPosition);
   object.SetLocalScale(1);
   return object;
+}
+
+// The game cannot do without these, as it can without a bullet.
+TemplatePtr Item(const std::string& name) { return RequiredTemplate(ResourceLoader::LoadItem(name), "Items/" + name); }
+TemplatePtr Effect(const std::string& name) {
+  return RequiredTemplate(ResourceLoader::LoadEffect(name), "Effect/" + name);
 }
 
 // "Bullet3", "Shoot3" and "Hit3" all lie in the folder of bullet 3. Null when the row names nothing that exists.
@@ -82,32 +89,32 @@ Object* EffectFactory::SpawnHitEffectOn(int bulletId, Vec2 position, Object& vic
 }
 
 void EffectFactory::SpawnDamageNumber(const BigInt& damage, bool isCrit, Vec2 position) {
-  Object& number = SpawnOnField(ResourceLoader::LoadItem("DamageNumber"), Vec3(position.x, position.y + 3, -0.5f));
+  Object& number = SpawnOnField(Item("DamageNumber"), Vec3(position.x, position.y + 3, -0.5f));
   number.SetLocalScale(1);
   number.Require<DamageNumber>().Init(damage, isCrit);
 }
 
 void EffectFactory::SpawnGameFlyItem(RewardType rewardType, FlyItemType flyType, const BigInt& count, Vec3 position) {
-  Object& item = SpawnOnField(ResourceLoader::LoadItem("GameFlyItem"), position + kJustInFront);
+  Object& item = SpawnOnField(Item("GameFlyItem"), position + kJustInFront);
   item.Require<GameFlyItem>().Init(rewardType, flyType, count);
 }
 
 void EffectFactory::SpawnUIFlyItem(RewardType rewardType, FlyItemType flyType, const BigInt& count, Vec3 position) {
-  Object& item = Place(ResourceLoader::LoadItem("UIFlyItem"), UIManager::Instance().Self().Child("UIFlyRoot"),
+  Object& item = Place(Item("UIFlyItem"), UIManager::Instance().Self().Child("UIFlyRoot"),
                        Vec3(PositionConvert::ConvertUIToScreenPos(position), 0));
   item.Require<UIFlyItem>().Init(rewardType, flyType, count);
 }
 
 void EffectFactory::SpawnGamePackage(Vec3 position) {
-  SpawnOnField(ResourceLoader::LoadItem("GamePackageItem"), position + kJustInFront).Require<GameFlyPackage>().Init();
+  SpawnOnField(Item("GamePackageItem"), position + kJustInFront).Require<GameFlyPackage>().Init();
 }
 
 void EffectFactory::SpawnFlyText(RewardType rewardType, const BigInt& count, Object& parent, float time) {
-  PlaceUnscaled(ResourceLoader::LoadItem("FlyTextItem"), parent).Require<FlyTextItem>().Init(rewardType, count, time);
+  PlaceUnscaled(Item("FlyTextItem"), parent).Require<FlyTextItem>().Init(rewardType, count, time);
 }
 
 Object& EffectFactory::SpawnEffect(const std::string& name, Vec3 position, float rotation) {
-  Object& effect = SpawnOnField(ResourceLoader::LoadEffect(name), position, rotation);
+  Object& effect = SpawnOnField(Effect(name), position, rotation);
   effect.name = name;
   return effect;
 }
@@ -117,26 +124,26 @@ Object& EffectFactory::SpawnPropEffect(const std::string& name, float x, float y
 }
 
 ParticleSystem& EffectFactory::SpawnPropEffect(const std::string& name, Object& parent) {
-  return PlaceUnscaled(ResourceLoader::LoadEffect(name), parent).Require<ParticleSystem>();
+  return PlaceUnscaled(Effect(name), parent).Require<ParticleSystem>();
 }
 
 void EffectFactory::SpawnSaleEffect(Vec3 worldPosition, Object& parent) {
-  PlaceUnscaled(ResourceLoader::LoadEffect("SaleEffect"), parent).SetPosition(worldPosition);
+  PlaceUnscaled(Effect("SaleEffect"), parent).SetPosition(worldPosition);
 }
 
 MergeEffect& EffectFactory::SpawnMergeEffect(Vec2 localPosition, int level, Object& parent, float itemScale) {
-  Object& object = PlaceUnscaled(ResourceLoader::LoadEffect("MergeEffect"), parent, Vec3(localPosition, 0));
+  Object& object = PlaceUnscaled(Effect("MergeEffect"), parent, Vec3(localPosition, 0));
   MergeEffect& effect = object.Require<MergeEffect>();
   effect.Init(level, itemScale);
   return effect;
 }
 
 void EffectFactory::SpawnBuyEffect(Vec2 localPosition, Object& parent) {
-  PlaceUnscaled(ResourceLoader::LoadEffect("BuyEffect"), parent, Vec3(localPosition, 0));
+  PlaceUnscaled(Effect("BuyEffect"), parent, Vec3(localPosition, 0));
 }
 
 void EffectFactory::SpawnAirDrop(bool isBig, Object& parent) {
-  home_link::StartAirDrop(Place(ResourceLoader::LoadItem(isBig ? "BigAirDrop" : "SmallAirDrop"), parent, {}));
+  home_link::StartAirDrop(Place(Item(isBig ? "BigAirDrop" : "SmallAirDrop"), parent, {}));
 }
 
 }  // namespace tg

@@ -84,10 +84,14 @@ void FailPanel::OnVideoPlaySuccess() {
 }
 
 void FailPanel::OnClickSkipButton() {
-  GameManager& director = GameManager::Instance();
   AdsController::PlayInsertAd("失败页面");
-  director.UploadLevelFailEvent();
   Close();
+  GiveUp();
+}
+
+void FailPanel::GiveUp() {
+  GameManager& director = GameManager::Instance();
+  director.UploadLevelFailEvent();
   director.GoToHome();
   director.player->Revive(false);
 }

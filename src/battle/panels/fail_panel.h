@@ -11,6 +11,8 @@ class FailPanel final : public ResultPanel {
  public:
   FailPanel() : ResultPanel("UIstartlose", "UIidlelose") {}
   void Bind(Binder& bind) override;
+  // Leaves the lost level for home, as the skip button does.
+  static void GiveUp();
 
  private:
   void OnInit() override;

@@ -57,14 +57,17 @@ void WinPanel::Bind(Binder& bind) {
   bind.Handler("OnClickCoinButton_Image", [this] { Choose(WinRewardType::金币图标); });
 }
 
-void WinPanel::OnInit() {
+void WinPanel::RecordWin() {
   const GameManager& director = GameManager::Instance();
-  level = director.level;
-  if (!director.useEditerLevel) {
-    if (level == 1) home_link::CompleteFirstLevelGuides();
-    LocalData::SetGameLevel(LocalData::GameLevel() + 1);
-    AnalyticsController::SetCurrentLevelProperty(LocalData::GameLevel());
-  }
+  if (director.useEditerLevel) return;
+  if (director.level == 1) home_link::CompleteFirstLevelGuides();
+  LocalData::SetGameLevel(LocalData::GameLevel() + 1);
+  AnalyticsController::SetCurrentLevelProperty(LocalData::GameLevel());
+}
+
+void WinPanel::OnInit() {
+  level = GameManager::Instance().level;
+  RecordWin();
   skipButtonRoot->SetActive(false);
   AudioManager::Play(AudioName::胜利界面);
   Timer::SetTimeout(*this, kSkipDelay, [this] { skipButtonRoot->SetActive(true); });

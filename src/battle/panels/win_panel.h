@@ -21,6 +21,8 @@ class WinPanel final : public ResultPanel {
  public:
   WinPanel() : ResultPanel("UIstartwin", "UIidlewin") {}
   void Bind(Binder& bind) override;
+  // What a won level earns before any bonus: the next level. The panel does it as it opens.
+  static void RecordWin();
 
  private:
   void OnInit() override;

@@ -12,6 +12,7 @@
 #include "core/events/event_center.h"
 #include "core/events/game_event.h"
 #include "core/panels/ui_manager.h"
+#include "core/resources/required.h"
 #include "core/resources/resource_loader.h"
 #include "core/sound/audio_manager.h"
 #include "core/values/number_utils.h"
@@ -89,7 +90,7 @@ void Hero::ParseConfig(const HeroConfigExcelItem& config) {
 
 void Hero::CreateAttachments() {
   const Vec2 scale = Self().LocalScale();
-  Object& bubble = ResourceLoader::LoadItem("TipBubble")->Instantiate(&Self());
+  Object& bubble = RequiredTemplate(ResourceLoader::LoadItem("TipBubble"), "Items/TipBubble")->Instantiate(&Self());
   bubble.SetLocalPosition(Vec3(healthBar->offset.x + 1.72f, 4 / scale.y, -1));
   bubble.SetLocalScale(1 / scale.x);
   tipBubble = &bubble.Require<TipBubble>();
@@ -195,7 +196,10 @@ void Hero::Dead() {
   AudioManager::Play(AudioName::玩家死亡);
 }
 
-void Hero::OnDeadAnimationPlayCompleted() { UIManager::Instance().OpenPanel<FailPanel>(); }
+void Hero::OnDeadAnimationPlayCompleted() {
+  // Without its panel the lost level still ends at home.
+  if (!UIManager::Instance().OpenPanel<FailPanel>()) FailPanel::GiveUp();
+}
 
 void Hero::OnTapped() {
   if (GameManager::Instance().state == GameState::主界面) home_link::ShowHeroInfo();

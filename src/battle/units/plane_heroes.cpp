@@ -4,6 +4,7 @@
 #include "battle/effects/effect_factory.h"
 #include "battle/units/monster.h"
 #include "battle/units/strikers.h"
+#include "core/resources/required.h"
 #include "core/resources/resource_loader.h"
 #include "data/global_excel_data.h"
 #include "engine/run/random.h"
@@ -40,8 +41,8 @@ Vec2 StrayPoint() {
 
 void PlaneHero::OnAttackAnimationStart() {
   if (bulletId == 0) return;
-  const TemplatePtr striker =
-      ResourceLoader::LoadTemplate("Hero/" + GlobalExcelData::GetHeroConfig(id)->Template + "P");
+  const std::string path = "Hero/" + GlobalExcelData::GetHeroConfig(id)->Template + "P";
+  const TemplatePtr striker = RequiredTemplate(ResourceLoader::LoadTemplate(path), path);
   Victims victims(GetInAttackRangeMonsterList());
   for (int i = StrikeCount(*this); i > 0; --i) {
     Monster* monster = victims.Draw();

@@ -4,6 +4,7 @@
 
 #include "core/panels/ui_manager.h"
 #include "core/pools/pool_manager.h"
+#include "core/resources/required.h"
 #include "core/resources/resource_loader.h"
 #include "engine/scene/binder.h"
 
@@ -25,7 +26,7 @@ void ToastManager::TakeLine() {
 
 void ToastManager::ShowToast(std::string text) {
   if (std::ranges::none_of(Self().Children(), &Object::Active)) TakeLine();
-  Object& toast = *PoolManager::Instance().Spawn(ResourceLoader::LoadItem("Toast"));
+  Object& toast = *PoolManager::Instance().Spawn(RequiredTemplate(ResourceLoader::LoadItem("Toast"), "Items/Toast"));
   toast.name = "ToastItem";
   toast.SetParent(&Self());
   // In canvas pixels, so that it is as large as the rest of the interface on every screen.

@@ -24,7 +24,9 @@ PanelBase* UIManager::OpenPanel(const std::type_info& panelClass, const PanelArg
   PanelBase* panel = GetShowingPanel(panelClass);
   if (!panel) {
     const std::string key = TypeName(panelClass);
-    Object& object = ResourceLoader::LoadPanel(key)->Instantiate();
+    const TemplatePtr source = ResourceLoader::LoadPanel(key);
+    if (!source) return nullptr;
+    Object& object = source->Instantiate();
     object.name = key;
     panel = object.Get<PanelBase>();
     if (!panel || typeid(*panel) != panelClass) {

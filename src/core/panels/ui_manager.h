@@ -20,7 +20,7 @@ struct DeviceShape {
 //   if (auto* shop = UIManager::Instance().OpenPanel<ShopPanel>(page)) co_await shop->IsClosed();
 class UIManager final : public MonoSingleton<UIManager> {
  public:
-  // The archives must hold a template for the class: without one it throws a ContentError.
+  // Null when the archives hold no template for the class.
   template <std::derived_from<PanelBase> T, class... Args>
   T* OpenPanel(Args&&... para) {
     return static_cast<T*>(OpenPanel(typeid(T), PanelArgs{std::any(std::forward<Args>(para))...}));

@@ -1,10 +1,7 @@
 #include "core/resources/loader.h"
 
-#include <fmt/core.h>
-
 #include "core/resources/resource_loader_config.h"
 #include "core/resources/resource_manager.h"
-#include "core/singletons/type_name.h"
 #include "engine/run/run.h"
 
 namespace tg {
@@ -39,10 +36,6 @@ bool Loader::CanLoad(const std::string& path) {
   if (!std::exchange(RunLocal<LoaderState>().initChannel, true)) OnInit();
   return ResourceManager::instance().ResourceBunldeDic.contains(path) ||
          ResourceLoaderConfig::Instance().IsEditorLoadAsset;
-}
-
-void Loader::OfAnotherKind(const std::string& path, const std::type_info& wanted) {
-  throw ContentError(fmt::format("{}: {} is not a {}", Run::Current().Setup().contentDir, path, TypeName(wanted)));
 }
 
 void Loader::OnInit() {

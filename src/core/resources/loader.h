@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <typeinfo>
 
 #include "core/resources/iresource.h"
 
@@ -17,16 +16,11 @@ class Loader {
   // Within the content folder.
   static std::string ArchiveFolder() { return std::string("/AssetBundle/") + Platform + "/"; }
 
-  // Adds a reference that nobody releases: the asset stays for the run. An asset of another kind than T is content
-  // that was swapped or damaged, and throws a ContentError.
+  // Adds a reference that nobody releases: the asset stays for the run. Null for an asset of another kind than T.
   template <class T>
   static AssetPtr<T> LoadAsset(const std::string& path) {
     auto* resource = Load(path);
-    if (!resource) return nullptr;
-    const AssetPtr<Asset> asset = resource->GetAsset();
-    AssetPtr<T> wanted = std::dynamic_pointer_cast<const T>(asset);
-    if (asset && !wanted) OfAnotherKind(path, typeid(T));
-    return wanted;
+    return resource ? resource->GetAsset<T>() : nullptr;
   }
   // Loads in the background.
   static void LoadWithCallback(const std::string& path, const Lifetime& owner,
@@ -38,7 +32,6 @@ class Loader {
   static ResourceFramework::IResource* Load(const std::string& path);
   static bool CanLoad(const std::string& path);
   static void OnInit();
-  [[noreturn]] static void OfAnotherKind(const std::string& path, const std::type_info& wanted);
 };
 
 }  // namespace tg

@@ -4,7 +4,6 @@
 
 #include "core/resources/auto_unload.h"
 #include "core/resources/resource_manager.h"
-#include "engine/base/content_error.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
 
@@ -76,15 +75,6 @@ void AResource::Finish() {
   std::exchange(finishedCallback, {}).Emit(*this);
 }
 
-void AResource::Keep(AssetPtr<Asset> loaded) {
-  if (!loaded) {
-    throw ContentError(fmt::format("{}: lacks {}, though {} places it there",
-                                   BundleManager::instance().GetFileUrl(bundle->url), url,
-                                   ResourceManager::MANIFEST_BUNDLE));
-  }
-  asset = std::move(loaded);
-}
-
 void AResource::GiveUp() {
   Counted::GiveUp();
   std::exchange(finishedCallback, {}).Emit(*this);
@@ -98,7 +88,7 @@ void Resource::Load() {
 void Resource::LoadAsset() {
   ABundle& source = RequireBundle("LoadAsset");
   ForceDependencies();
-  if (!source.isStreamedSceneAssetBundle) Keep(source.LoadAsset(url));
+  if (!source.isStreamedSceneAssetBundle) asset = source.LoadAsset(url);
   Finish();
 }
 
@@ -130,7 +120,7 @@ void ResourceAsync::LoadAssetAsync() { m_AssetBundleRequest = RequireBundle("Loa
 void ResourceAsync::LoadAsset() {
   ABundle& source = RequireBundle("LoadAsset");
   if (!source.isStreamedSceneAssetBundle) {
-    Keep(m_AssetBundleRequest ? m_AssetBundleRequest->Result() : source.LoadAsset(url));
+    asset = m_AssetBundleRequest ? m_AssetBundleRequest->Result() : source.LoadAsset(url);
   }
   Finish();
 }

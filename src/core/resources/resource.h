@@ -38,8 +38,6 @@ class AResource : public IResource, public Counted {
   void ForceDependencies();
   virtual void Force() { ForceDependencies(); }
   void Finish();
-  // What the archive gave for `url`. The lookup tables place it there, so nothing is a damaged or swapped archive.
-  void Keep(AssetPtr<Asset> loaded);
 
   AssetPtr<Asset> asset;
   bool forcing = false;  // Ends the walk round a cycle.

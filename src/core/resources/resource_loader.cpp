@@ -1,8 +1,5 @@
 #include "core/resources/resource_loader.h"
 
-#include <fmt/core.h>
-
-#include "engine/run/run.h"
 #include "engine/run/run_local.h"
 #include "engine/skeletons/skeleton_data.h"
 
@@ -17,26 +14,24 @@ const HeroNames& Heroes() {
 
 }  // namespace
 
-TemplatePtr ResourceLoader::LoadTemplate(const std::string& path) { return Needed<Template>(Template::PathOf(path)); }
+TemplatePtr ResourceLoader::LoadTemplate(const std::string& path) {
+  return LoadResource<Template>(Template::PathOf(path));
+}
 
 TemplatePtr ResourceLoader::LoadHero(int unitLevel) { return LoadTemplate("Hero/" + Heroes().TemplateName(unitLevel)); }
 
 TemplatePtr ResourceLoader::LoadBulletEffect(const std::string& folderId, const std::string& name) {
   const std::string path = "Bullet" + folderId + "/" + name;
-  const TemplatePtr preferred = LoadResource<Template>(Template::PathOf("Bullet/Sorvella/" + path));
-  return preferred ? preferred : LoadResource<Template>(Template::PathOf("Bullet/" + path));
+  const TemplatePtr preferred = LoadTemplate("Bullet/Sorvella/" + path);
+  return preferred ? preferred : LoadTemplate("Bullet/" + path);
 }
 
 AssetPtr<SkeletonData> ResourceLoader::LoadSpineDataAsset(int unitLevel) {
-  return Needed<SkeletonData>(SkeletonData::PathOf(Heroes().TemplateName(unitLevel)));
+  return LoadResource<SkeletonData>(SkeletonData::PathOf(Heroes().TemplateName(unitLevel)));
 }
 
 SpritePtr ResourceLoader::LoadHeroHeaderByLevel(int unitLevel) {
   return LoadSprite("HeroHeader/" + Heroes().IconName(unitLevel));
-}
-
-void ResourceLoader::Missing(const std::string& path) {
-  throw ContentError(fmt::format("{}: no archive holds {}", Run::Current().Setup().contentDir, path));
 }
 
 std::string ResourceLoader::TalentIconName(int talentType) {

@@ -19,9 +19,9 @@ class HeroNames {
   virtual std::string IconName(int unitLevel) const = 0;
 };
 
-// Loads each kind of asset by its short name. LoadResource gives null, silently, for a path that the archives do not
-// hold, and so does the bullet lookup when neither folder has it. The game cannot do without the others: each throws a
-// ContentError that names the path, where a null would hang the start or crash later.
+// Loads each kind of asset by its short name. All give null, silently, for a path that the archives do not hold, and
+// for an asset of another kind. A caller that cannot go on without it says so with Required
+// (core/resources/required.h).
 class ResourceLoader {
  public:
   template <class T>
@@ -55,14 +55,7 @@ class ResourceLoader {
   }
 
  private:
-  template <class T>
-  static AssetPtr<T> Needed(const std::string& path) {
-    AssetPtr<T> asset = LoadResource<T>(path);
-    if (!asset) Missing(path);
-    return asset;
-  }
-  [[noreturn]] static void Missing(const std::string& path);
-  static SpritePtr LoadSprite(const std::string& name) { return Needed<Sprite>(Sprite::PathOf(name)); }
+  static SpritePtr LoadSprite(const std::string& name) { return LoadResource<Sprite>(Sprite::PathOf(name)); }
   static std::string TalentIconName(int talentType);
 };
 

@@ -2,9 +2,11 @@
 
 #include "battle/director/game_manager.h"
 #include "core/pools/pool_manager.h"
+#include "core/resources/required.h"
 #include "core/resources/resource_loader.h"
 #include "core/sound/audio_manager.h"
 #include "data/config/ab_test_controller.h"
+#include "data/global_excel_data.h"
 #include "data/local_data.h"
 #include "engine/prefs/prefs.h"
 #include "engine/run/log.h"
@@ -46,7 +48,9 @@ Routine LoadingPanel::WarmPools() {
   const GameManager& director = GameManager::Instance();
   PoolManager& pools = PoolManager::Instance();
 
-  const Handle<Object> hero = pools.Spawn(ResourceLoader::LoadHero(LocalData::MergeLevel()));
+  const int level = LocalData::MergeLevel();
+  const std::string heroPath = "Hero/" + GlobalExcelData::GetHeroConfig(level)->Template;
+  const Handle<Object> hero = pools.Spawn(RequiredTemplate(ResourceLoader::LoadHero(level), heroPath));
   hero->SetParent(director.heroRoot);
   co_await NextFrame();
   finalProgress = kHeroShare / 2;
@@ -55,7 +59,7 @@ Routine LoadingPanel::WarmPools() {
   finalProgress = kHeroShare;
 
   for (const char* name : kCommonMonsters) {
-    const TemplatePtr monster = ResourceLoader::LoadMonster(name);
+    const TemplatePtr monster = RequiredTemplate(ResourceLoader::LoadMonster(name), std::string("Monster/") + name);
     for (int copy = 0; copy < kCopiesOfEach; ++copy) {
       pools.Spawn(monster)->SetParent(director.monsterRoot);
       co_await NextFrame();

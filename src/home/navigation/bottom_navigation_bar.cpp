@@ -2,6 +2,7 @@
 
 #include "battle/level_title.h"
 #include "core/panels/ui_manager.h"
+#include "core/resources/required.h"
 #include "core/timer/timer.h"
 #include "data/local_data.h"
 #include "engine/scene/binder.h"
@@ -35,7 +36,10 @@ void SwitchTo(const std::type_info& page) {
                                       &typeid(StorePanel), &typeid(UIPassesPanel)}) {
     if (*other != page) panels.ClosePanel(*other);
   }
-  if (!panels.GetShowingPanel(page)) panels.OpenPanel(page);
+  if (panels.GetShowingPanel(page)) return;
+  // Without another page the bar still leads back home; without the home page there is nothing to play.
+  PanelBase* opened = panels.OpenPanel(page);
+  if (page == typeid(HomePanel)) Required(opened, Template::PathOf("Panels/HomePanel"));
 }
 
 }  // namespace

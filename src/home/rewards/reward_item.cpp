@@ -1,6 +1,7 @@
 #include "home/rewards/reward_item.h"
 
 #include "core/pools/pool_manager.h"
+#include "core/resources/required.h"
 #include "core/resources/resource_loader.h"
 #include "engine/scene/binder.h"
 #include "engine/text/text.h"
@@ -11,7 +12,7 @@ namespace tg {
 
 void RewardItem::Fill(Object& root, const std::vector<RewardData>& rewards) {
   Clear(root);
-  const TemplatePtr source = ResourceLoader::LoadItem("RewardItem");
+  const TemplatePtr source = RequiredTemplate(ResourceLoader::LoadItem("RewardItem"), "Items/RewardItem");
   for (const RewardData& reward : rewards) {
     PoolManager::Instance().SpawnRow(source, root).Require<RewardItem>().Init(reward);
   }

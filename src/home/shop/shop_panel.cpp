@@ -4,6 +4,7 @@
 #include "core/panels/button_base.h"
 #include "core/panels/ui_manager.h"
 #include "core/pools/pool_manager.h"
+#include "core/resources/required.h"
 #include "core/resources/resource_loader.h"
 #include "data/game_constant.h"
 #include "data/local_data.h"
@@ -44,8 +45,8 @@ void ShopPanel::Bind(Binder& bind) {
 }
 
 void ShopPanel::OnInit() {
-  roleItemTemplate = ResourceLoader::LoadItem("ShopRoleItem");
-  propItemTemplate = ResourceLoader::LoadItem("ShopPropItem");
+  roleItemTemplate = RequiredTemplate(ResourceLoader::LoadItem("ShopRoleItem"), "Items/ShopRoleItem");
+  propItemTemplate = RequiredTemplate(ResourceLoader::LoadItem("ShopPropItem"), "Items/ShopPropItem");
 }
 
 void ShopPanel::OnShow(const PanelArgs& para) {

@@ -4,6 +4,7 @@
 
 #include "battle/director/game_manager.h"
 #include "core/pools/pool_manager.h"
+#include "core/resources/required.h"
 #include "core/resources/resource_loader.h"
 #include "data/game_constant.h"
 #include "data/global_excel_data.h"
@@ -45,7 +46,7 @@ void TalentPanel::OnInit() {
     HideBubble();
   };
   talentConfig = &GlobalExcelData::GetTalentConfig();
-  levelTemplate = ResourceLoader::LoadItem("TalentLevelRoot");
+  levelTemplate = RequiredTemplate(ResourceLoader::LoadItem("TalentLevelRoot"), "Items/TalentLevelRoot");
 }
 
 void TalentPanel::OnShow(const PanelArgs&) {

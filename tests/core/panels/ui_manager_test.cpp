@@ -1,7 +1,5 @@
 #include "core/panels/ui_manager.h"
 
-#include <gmock/gmock.h>
-
 #include "archives.h"
 #include "common/temp_folder.h"
 #include "core/panels/top_menu.h"
@@ -13,7 +11,6 @@
 #include "engine/ui/canvas.h"
 #include "support/gestures.h"
 #include "support/run_test.h"
-#include "support/thrown.h"
 
 namespace tg {
 
@@ -94,7 +91,7 @@ TEST_F(UIManagerTest, APanelIsBuiltOnceShownOftenAndGoneAfterItsClose) {
   EXPECT_TRUE(spare.expired()) << "what nothing holds is let go of after a close";
 
   ui->ClosePanel<ProbePanel>();
-  EXPECT_THAT(Thrown([&] { ui->OpenPanel<UnpackedPanel>(); }), testing::HasSubstr("Panels/UnpackedPanel.prefab"));
+  EXPECT_EQ(ui->OpenPanel<UnpackedPanel>(), nullptr) << "the archives hold no template for it";
 }
 
 TEST_F(UIManagerTest, ClosingSurvivesReentryAndFailure) {

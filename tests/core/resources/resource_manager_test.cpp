@@ -208,23 +208,29 @@ TEST_F(ResourceManagerTest, AnArchiveNameCannotLeaveItsFolder) {
   }
 }
 
-TEST_F(ResourceManagerTest, TheLoaderRefusesAnotherKindGivesNothingInEditorModeAndHasTwoBulletFolders) {
-  EXPECT_EQ(ResourceLoader::LoadBulletEffect("3", "Hit3")->path, kBetter);
-  EXPECT_EQ(ResourceLoader::LoadBulletEffect("4", "Hit4")->path, kOnlyPlain);
-  EXPECT_FALSE(ResourceLoader::LoadBulletEffect("5", "Hit5"));
-  EXPECT_THAT(Thrown([] { Loader::LoadAsset<Sprite>("a"); }), testing::HasSubstr("a is not a Sprite"));
-  Restart({.contentDir = folder.path});
-  EXPECT_FALSE(Loader::LoadAsset<Template>("a"));
-}
-
-// So an archive swapped for another, with its digest, or one that lost a member.
-TEST_F(ResourceManagerTest, AnAssetThatItsArchiveLacksThrowsForEachLoad) {
+// The game is answered nothing, silently, for a path that the tables do not place, for an asset of another kind, and
+// for one that its archive lacks although the tables place it there. Only the manager, asked directly for a path that
+// no archive holds, refuses it.
+TEST_F(ResourceManagerTest, TheLoaderGivesNothingForWhatIsNotThereOrOfAnotherKindAndHasTwoBulletFolders) {
+  EXPECT_FALSE(ResourceLoader::LoadItem("Nowhere"));
+  EXPECT_FALSE(ResourceLoader::LoadRewardSprite("nowhere"));
+  EXPECT_FALSE(Loader::LoadAsset<Sprite>("a"));
+  EXPECT_TRUE(Loader::LoadAsset<Template>("a"));
   for (bool async : {false, true}) {
     Start();
     Loader::LoadAsset<Asset>("sets the manager up");
-    EXPECT_THAT(Thrown([&] { Manager().Load("absent", async).GetAsset(); }),
-                testing::HasSubstr(archiveFolder + "A: lacks absent, though manifest.ab places it there"));
+    AResource& absent = Manager().Load("absent", async);
+    EXPECT_FALSE(absent.GetAsset()) << async;
+    EXPECT_TRUE(absent.done) << async;
+    EXPECT_FALSE(Loader::LoadAsset<Template>("absent")) << async;
   }
+  EXPECT_EQ(Thrown([] { Manager().Load("nowhere", false); }), "Resource.Load() bundleUrl is null.");
+
+  EXPECT_EQ(ResourceLoader::LoadBulletEffect("3", "Hit3")->path, kBetter);
+  EXPECT_EQ(ResourceLoader::LoadBulletEffect("4", "Hit4")->path, kOnlyPlain);
+  EXPECT_FALSE(ResourceLoader::LoadBulletEffect("5", "Hit5"));
+  Restart({.contentDir = folder.path});
+  EXPECT_FALSE(Loader::LoadAsset<Template>("a")) << "in editor mode";
 }
 
 }  // namespace
