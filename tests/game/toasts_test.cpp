@@ -78,6 +78,10 @@ TEST(Toasts, CoverNoControlInReach) {
     std::string toToast;
     std::string then;  // Played while it shows.
   };
+  const std::string kChestClaimed =
+      "set GameLevel 3\nset UnlockBatteryProp 1\n" + kNeverAway +
+      "set IsTimePackageUnlocked 1\nset TimePackageCount 1\nset TimePackageOpenTime 1\nuntil HomePanel\nwait 2\n"
+      "tap TimePackage/ItemRoot\nuntil RewardPanel\nwait 1\ntap RewardPanel/ReceiveButton";
   const Toasting cases[] = {
       {"a prop bought in a battle",
        "set GameLevel 3\nset MergeLevel 5\n" + kSignedToday + kNeverAway +
@@ -91,6 +95,19 @@ TEST(Toasts, CoverNoControlInReach) {
            "set CoinCount \"1000000000\"\nset SlotItemLevels \"8,1,1,1,1,1,1,1,1,1,1,1\"\nuntil-gone LoadingPanel\n"
            "wait 1\ntap MergeRoot/BuyButton",
        ""},
+      // Raised by a window at home, which the tap on its button closes or which the player closes while it shows.
+      {"a chest's rewards claimed", kChestClaimed, ""},
+      {"the tutorial's prop claimed",
+       "set GameLevel 4\n" + kSignedToday + kNeverAway + "until RewardPanel\nwait 1\ntap RewardPanel/ReceiveButton",
+       ""},
+      {"a robot bought in the shop",
+       "set GameLevel 6\nset MergeLevel 6\n" + kSignedToday + kNeverAway +
+           "set CoinCount \"1000000\"\nuntil-gone LoadingPanel\nwait 1\ntap MergeRoot/ShopButton\n"
+           "until ShopRoleItem#2/CoinButton 0\ntap ShopRoleItem#2/CoinButton",
+       "tap ShopPanel/CloseButton"},
+      // The claim's toast stands still behind the video, and the next one joins it.
+      {"income doubled for a video just after a claim",
+       kChestClaimed + "\nwait 0.5\ntap HomePanel/DoubleEarningButton\nuntil AdCard 1\nuntil-gone AdCard", ""},
   };
   for (const Vec2& screen : {Vec2(1080, 1920), Vec2(1080, 2400), Vec2(1536, 2048)}) {
     for (const std::string language : {"en", "zh"}) {
