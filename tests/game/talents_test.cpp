@@ -65,6 +65,12 @@ TEST_F(Talents, APurchaseOpensWhatFollowsAndAShortPlayerIsOfferedAVideo) {
   Play("tap TalentBubble/BuyButton\nwait 0.6");
   EXPECT_EQ(LocalData::DiamondCount(), 0);
 
+  // On a screen of 16:9 the fourth row lies under the header, and the player pulls the tree down to it.
+  const Vec2 node = ScreenCenter(*FindReachable("TalentLevel1/TalentDefenseItem"));
+  player.Press(node);
+  player.MoveTo(node - Vec2(0, 300), 20);
+  player.Release();
+  player.Wait(3);
   Buy("TalentLevel2/TalentAttackItem");
   Play("expect RewardPanel/TitleText Need Coins?");
   EXPECT_EQ(LocalData::GetAllTalentLevelDatas(), (std::map<int, TalentLevelData>{{1, {true, true, true, true}}}));

@@ -2,6 +2,8 @@
 #include "engine/render/drawable.h"
 #include "engine/render/view.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/input.h"
+#include "engine/ui/scroll_view.h"
 #include "game_test.h"
 
 namespace tg {
@@ -78,6 +80,16 @@ TEST(Toasts, CoverNoControlInReach) {
     std::string toToast;
     std::string then;  // Played while it shows.
   };
+  const std::string kChestClaimed =
+      "set GameLevel 3\nset UnlockBatteryProp 1\n" + kNeverAway +
+      "set IsTimePackageUnlocked 1\nset TimePackageCount 1\nset TimePackageOpenTime 1\nuntil HomePanel\nwait 2\n"
+      "tap TimePackage/ItemRoot\nuntil RewardPanel\nwait 1\ntap RewardPanel/ReceiveButton";
+  // Every page of the bottom bar is open, and the player has no coins.
+  const std::string kOnPage = "set GameLevel 10\nset MergeLevel 2\nset IsPraised 1\nset CoinCount \"0\"\n" +
+                              kSignedToday + kNeverAway + "until-gone LoadingPanel\ntap BottomNavigationBar/";
+  const std::string kClaimed = "\nuntil RewardPanel\nwait 1\ntap RewardPanel/ReceiveButton";
+  const std::string kVideo =
+      "\nuntil RewardPanel\nwait 1\ntap RewardPanel/VideoButton\nuntil AdCard 1\nuntil-gone AdCard";
   const Toasting cases[] = {
       {"a prop bought in a battle",
        "set GameLevel 3\nset MergeLevel 5\n" + kSignedToday + kNeverAway +
@@ -91,6 +103,31 @@ TEST(Toasts, CoverNoControlInReach) {
            "set CoinCount \"1000000000\"\nset SlotItemLevels \"8,1,1,1,1,1,1,1,1,1,1,1\"\nuntil-gone LoadingPanel\n"
            "wait 1\ntap MergeRoot/BuyButton",
        ""},
+      // Raised by a window at home, which the tap on its button closes or which the player closes while it shows.
+      {"a chest's rewards claimed", kChestClaimed, ""},
+      {"the tutorial's prop claimed",
+       "set GameLevel 4\n" + kSignedToday + kNeverAway + "until RewardPanel\nwait 1\ntap RewardPanel/ReceiveButton",
+       ""},
+      {"a robot bought in the shop",
+       "set GameLevel 6\nset MergeLevel 6\n" + kSignedToday + kNeverAway +
+           "set CoinCount \"1000000\"\nuntil-gone LoadingPanel\nwait 1\ntap MergeRoot/ShopButton\n"
+           "until ShopRoleItem#2/CoinButton 0\ntap ShopRoleItem#2/CoinButton",
+       "tap ShopPanel/CloseButton"},
+      // The claim's toast stands still behind the video, and the next one joins it.
+      {"income doubled for a video just after a claim",
+       kChestClaimed + "\nwait 0.5\ntap HomePanel/DoubleEarningButton\nuntil AdCard 1\nuntil-gone AdCard", ""},
+      // On the other pages of the bottom bar.
+      {"the store's free diamonds claimed", kOnPage + "StoreButton\ntap DiamondCard/FreeButton" + kClaimed, ""},
+      {"the wheel's prize claimed, and the wheel closed",
+       kOnPage + "StoreButton\ntap StorePanel/TurntableButton\nuntil RewardPanel 8" + kClaimed,
+       "tap TurntablePanel/CloseButton"},
+      {"coins for a video, short of a talent",
+       kOnPage + "TalentButton\ntap TalentLevel1/TalentAttackItem/Image\nwait 0.3\ntap TalentBubble/BuyButton" + kVideo,
+       ""},
+      {"a grow pass reward claimed", kOnPage + "PassportButton\ntap Btn_GetFree" + kClaimed, ""},
+      {"a pass row out of reach", kOnPage + "PassportButton\ntap Btn_MaskFree#3", ""},
+      {"diamonds for a video on the special levels' page",
+       kOnPage + "SpecialLevelButton\ntap DiamondRoot/BuyButton" + kVideo, ""},
   };
   for (const Vec2& screen : {Vec2(1080, 1920), Vec2(1080, 2400), Vec2(1536, 2048)}) {
     for (const std::string language : {"en", "zh"}) {
@@ -104,7 +141,11 @@ TEST(Toasts, CoverNoControlInReach) {
           if (step == 5 && !toasting.then.empty()) PlayScript(player, toasting.then);
           for (const Object* plate : FindVisible("ToastItem/Plate")) {
             shown = true;
+            // A press goes through a toast, so over a list it hides no more than the rows' own controls.
+            const Object* hit = HitTest(ScreenBounds(*plate).Center());
+            EXPECT_FALSE(hit && hit->IsWithin(*plate));
             for (const Object* control : ReachableControls()) {
+              if (control->Get<ScrollView>()) continue;
               EXPECT_FALSE(ScreenBounds(*plate).Overlaps(ControlBounds(*control))) << control->Path();
             }
           }

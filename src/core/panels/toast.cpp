@@ -17,6 +17,11 @@ void Toast::Bind(Binder& bind) {
 
 void Toast::Recycle() { PoolManager::Instance().Despawn(Self()); }
 
+// As a toast comes and then every frame before the layout, so that none is drawn where the panel on top did not ask.
+void ToastManager::OnAnimate() {
+  if (std::ranges::any_of(Self().Children(), &Object::Active)) TakeLine();
+}
+
 void ToastManager::TakeLine() {
   Self().SetAnchoredPosition(restingPlace);
   const PanelBase* top = UIManager::Existing() ? UIManager::Existing()->TopPanel() : nullptr;
@@ -25,7 +30,7 @@ void ToastManager::TakeLine() {
 }
 
 void ToastManager::ShowToast(std::string text) {
-  if (std::ranges::none_of(Self().Children(), &Object::Active)) TakeLine();
+  TakeLine();
   Object& toast = *PoolManager::Instance().Spawn(RequiredTemplate(ResourceLoader::LoadItem("Toast"), "Items/Toast"));
   toast.name = "ToastItem";
   toast.SetParent(&Self());

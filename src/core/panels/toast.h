@@ -20,14 +20,16 @@ class Toast final : public Component {
 };
 
 // The object under which toasts appear. It rests low, under the windows. A page on which that would cover its own
-// controls marks a better place with an object named "ToastLine", and while that page is on top the manager moves there
-// before a toast comes alone; toasts already showing keep their place.
+// controls marks a better place with an object named "ToastLine", and while that page is on top the manager stands
+// there. The toasts showing go with it, so that one raised in a window moves to the page's line once the window has
+// closed.
 class ToastManager final : public MonoSingleton<ToastManager> {
  public:
   void ShowToast(std::string text);
 
  private:
   void OnCreate() override { restingPlace = Self().AnchoredPosition(); }
+  void OnAnimate() override;
   void TakeLine();
 
   Vec2 restingPlace;
