@@ -9,8 +9,8 @@
 namespace tg {
 
 // The saved progress in the data folder, held by one copy of the game at a time. The game keeps a copy of it in
-// save.backup.db, taken when it asks. A damaged save.db, or one whose table does not keep what is written to it, becomes
-// save.damaged-1.db (or -2, ...), and the game goes on from that copy, as it does when save.db is missing.
+// save.backup.db, taken when it asks. A damaged save.db, or one whose table does not keep what is written to it,
+// becomes save.damaged-1.db (or -2, ...), and the game goes on from that copy, as it does when save.db is missing.
 class SaveFolder {
  public:
   // Fills `values`. Throws a std::runtime_error when the folder cannot be used.
