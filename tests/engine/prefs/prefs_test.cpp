@@ -298,7 +298,6 @@ TEST_F(PrefsTest, ARecoveryStoppedAfterAnyStepIsFinishedByTheNextStart) {
 // found, and the game goes on from the copy, or afresh when the copy is no better.
 TEST_F(PrefsTest, ATableThatDoesNotKeepWhatIsWrittenIsDamaged) {
   SaveCoinsAndStart(1);
-  Prefs::Open();  // It takes the copy.
   Restart({});
   const std::string copy = Contents("save.backup.db");
   const std::string coins = "; INSERT INTO prefs VALUES('coins', 2); ";
@@ -340,7 +339,6 @@ TEST_F(PrefsTest, ATableThatDoesNotKeepWhatIsWrittenIsDamaged) {
 // was stopped, but a folder is not.
 TEST_F(PrefsTest, AFolderInTheWayOfARecoveryIsKeptAside) {
   SaveCoinsAndStart(1);
-  Prefs::Open();  // It takes the copy.
   Restart({});
   std::filesystem::remove(path + "/save.db");
   WriteFile(path + "/save.restore.tmp/mine", "to keep");
