@@ -6,7 +6,6 @@
 #include "app/components.h"
 #include "core/panels/ui_manager.h"
 #include "core/resources/required.h"
-#include "core/resources/resource_loader.h"
 #include "data/config/run_options.h"
 #include "data/game_constant.h"
 #include "engine/bridge/device_info.h"
@@ -54,7 +53,7 @@ void App::Start() {
   SetStarting(true);  // The loading screen ends it.
   Prefs::Open();
   GameConstant::SetDefaultValue();
-  RequiredTemplate(ResourceLoader::LoadTemplate("Scene/Main"), "Scene/Main")->Instantiate();
+  RequiredTemplate("Scene/Main")->Instantiate();
 }
 
 }  // namespace tg

@@ -36,12 +36,6 @@ Object& PlaceUnscaled(const TemplatePtr& source, Object& parent, Vec3 localPosit
   return object;
 }
 
-// The game cannot do without these, as it can without a bullet.
-TemplatePtr Item(const std::string& name) { return RequiredTemplate(ResourceLoader::LoadItem(name), "Items/" + name); }
-TemplatePtr Effect(const std::string& name) {
-  return RequiredTemplate(ResourceLoader::LoadEffect(name), "Effect/" + name);
-}
-
 // "Bullet3", "Shoot3" and "Hit3" all lie in the folder of bullet 3. Null when the row names nothing that exists.
 TemplatePtr LoadBulletPart(int bulletId, std::string BulletConfigExcelItem::*column, std::string_view prefix) {
   const BulletConfigExcelItem* config = GlobalExcelData::GetBulletConfig(bulletId);
@@ -89,32 +83,32 @@ Object* EffectFactory::SpawnHitEffectOn(int bulletId, Vec2 position, Object& vic
 }
 
 void EffectFactory::SpawnDamageNumber(const BigInt& damage, bool isCrit, Vec2 position) {
-  Object& number = SpawnOnField(Item("DamageNumber"), Vec3(position.x, position.y + 3, -0.5f));
+  Object& number = SpawnOnField(RequiredItem("DamageNumber"), Vec3(position.x, position.y + 3, -0.5f));
   number.SetLocalScale(1);
   number.Require<DamageNumber>().Init(damage, isCrit);
 }
 
 void EffectFactory::SpawnGameFlyItem(RewardType rewardType, FlyItemType flyType, const BigInt& count, Vec3 position) {
-  Object& item = SpawnOnField(Item("GameFlyItem"), position + kJustInFront);
+  Object& item = SpawnOnField(RequiredItem("GameFlyItem"), position + kJustInFront);
   item.Require<GameFlyItem>().Init(rewardType, flyType, count);
 }
 
 void EffectFactory::SpawnUIFlyItem(RewardType rewardType, FlyItemType flyType, const BigInt& count, Vec3 position) {
-  Object& item = Place(Item("UIFlyItem"), UIManager::Instance().Self().Child("UIFlyRoot"),
+  Object& item = Place(RequiredItem("UIFlyItem"), UIManager::Instance().Self().Child("UIFlyRoot"),
                        Vec3(PositionConvert::ConvertUIToScreenPos(position), 0));
   item.Require<UIFlyItem>().Init(rewardType, flyType, count);
 }
 
 void EffectFactory::SpawnGamePackage(Vec3 position) {
-  SpawnOnField(Item("GamePackageItem"), position + kJustInFront).Require<GameFlyPackage>().Init();
+  SpawnOnField(RequiredItem("GamePackageItem"), position + kJustInFront).Require<GameFlyPackage>().Init();
 }
 
 void EffectFactory::SpawnFlyText(RewardType rewardType, const BigInt& count, Object& parent, float time) {
-  PlaceUnscaled(Item("FlyTextItem"), parent).Require<FlyTextItem>().Init(rewardType, count, time);
+  PlaceUnscaled(RequiredItem("FlyTextItem"), parent).Require<FlyTextItem>().Init(rewardType, count, time);
 }
 
 Object& EffectFactory::SpawnEffect(const std::string& name, Vec3 position, float rotation) {
-  Object& effect = SpawnOnField(Effect(name), position, rotation);
+  Object& effect = SpawnOnField(RequiredEffect(name), position, rotation);
   effect.name = name;
   return effect;
 }
@@ -124,26 +118,26 @@ Object& EffectFactory::SpawnPropEffect(const std::string& name, float x, float y
 }
 
 ParticleSystem& EffectFactory::SpawnPropEffect(const std::string& name, Object& parent) {
-  return PlaceUnscaled(Effect(name), parent).Require<ParticleSystem>();
+  return PlaceUnscaled(RequiredEffect(name), parent).Require<ParticleSystem>();
 }
 
 void EffectFactory::SpawnSaleEffect(Vec3 worldPosition, Object& parent) {
-  PlaceUnscaled(Effect("SaleEffect"), parent).SetPosition(worldPosition);
+  PlaceUnscaled(RequiredEffect("SaleEffect"), parent).SetPosition(worldPosition);
 }
 
 MergeEffect& EffectFactory::SpawnMergeEffect(Vec2 localPosition, int level, Object& parent, float itemScale) {
-  Object& object = PlaceUnscaled(Effect("MergeEffect"), parent, Vec3(localPosition, 0));
+  Object& object = PlaceUnscaled(RequiredEffect("MergeEffect"), parent, Vec3(localPosition, 0));
   MergeEffect& effect = object.Require<MergeEffect>();
   effect.Init(level, itemScale);
   return effect;
 }
 
 void EffectFactory::SpawnBuyEffect(Vec2 localPosition, Object& parent) {
-  PlaceUnscaled(Effect("BuyEffect"), parent, Vec3(localPosition, 0));
+  PlaceUnscaled(RequiredEffect("BuyEffect"), parent, Vec3(localPosition, 0));
 }
 
 void EffectFactory::SpawnAirDrop(bool isBig, Object& parent) {
-  home_link::StartAirDrop(Place(Item(isBig ? "BigAirDrop" : "SmallAirDrop"), parent, {}));
+  home_link::StartAirDrop(Place(RequiredItem(isBig ? "BigAirDrop" : "SmallAirDrop"), parent, {}));
 }
 
 }  // namespace tg

@@ -13,7 +13,6 @@
 #include "core/events/game_event.h"
 #include "core/panels/ui_manager.h"
 #include "core/resources/required.h"
-#include "core/resources/resource_loader.h"
 #include "core/sound/audio_manager.h"
 #include "core/values/number_utils.h"
 #include "data/game_constant.h"
@@ -90,7 +89,7 @@ void Hero::ParseConfig(const HeroConfigExcelItem& config) {
 
 void Hero::CreateAttachments() {
   const Vec2 scale = Self().LocalScale();
-  Object& bubble = RequiredTemplate(ResourceLoader::LoadItem("TipBubble"), "Items/TipBubble")->Instantiate(&Self());
+  Object& bubble = RequiredItem("TipBubble")->Instantiate(&Self());
   bubble.SetLocalPosition(Vec3(healthBar->offset.x + 1.72f, 4 / scale.y, -1));
   bubble.SetLocalScale(1 / scale.x);
   tipBubble = &bubble.Require<TipBubble>();

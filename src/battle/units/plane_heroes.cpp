@@ -5,7 +5,6 @@
 #include "battle/units/monster.h"
 #include "battle/units/strikers.h"
 #include "core/resources/required.h"
-#include "core/resources/resource_loader.h"
 #include "data/global_excel_data.h"
 #include "engine/run/random.h"
 
@@ -42,7 +41,7 @@ Vec2 StrayPoint() {
 void PlaneHero::OnAttackAnimationStart() {
   if (bulletId == 0) return;
   const std::string path = "Hero/" + GlobalExcelData::GetHeroConfig(id)->Template + "P";
-  const TemplatePtr striker = RequiredTemplate(ResourceLoader::LoadTemplate(path), path);
+  const TemplatePtr striker = RequiredTemplate(path);
   Victims victims(GetInAttackRangeMonsterList());
   for (int i = StrikeCount(*this); i > 0; --i) {
     Monster* monster = victims.Draw();

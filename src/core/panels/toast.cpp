@@ -5,7 +5,6 @@
 #include "core/panels/ui_manager.h"
 #include "core/pools/pool_manager.h"
 #include "core/resources/required.h"
-#include "core/resources/resource_loader.h"
 #include "engine/scene/binder.h"
 
 namespace tg {
@@ -31,7 +30,7 @@ void ToastManager::TakeLine() {
 
 void ToastManager::ShowToast(std::string text) {
   TakeLine();
-  Object& toast = *PoolManager::Instance().Spawn(RequiredTemplate(ResourceLoader::LoadItem("Toast"), "Items/Toast"));
+  Object& toast = *PoolManager::Instance().Spawn(RequiredItem("Toast"));
   toast.name = "ToastItem";
   toast.SetParent(&Self());
   // In canvas pixels, so that it is as large as the rest of the interface on every screen.

@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "engine/scene/template.h"
+#include "core/resources/resource_loader.h"
 
 namespace tg {
+
+class SkeletonData;
 
 [[noreturn]] void NoArchiveHolds(const std::string& assetPath);
 
@@ -18,9 +20,12 @@ Found Required(Found found, const std::string& assetPath) {
   return found;
 }
 
-// The same for a template, given the path that ResourceLoader::LoadTemplate takes, such as "Items/Toast".
-inline TemplatePtr RequiredTemplate(TemplatePtr found, const std::string& path) {
-  return Required(std::move(found), Template::PathOf(path));
-}
+// The loads of ResourceLoader that such callers make, each through Required.
+TemplatePtr RequiredTemplate(const std::string& path);  // As LoadTemplate takes it, such as "Scene/Main".
+inline TemplatePtr RequiredItem(const std::string& name) { return RequiredTemplate("Items/" + name); }
+inline TemplatePtr RequiredEffect(const std::string& name) { return RequiredTemplate("Effect/" + name); }
+inline TemplatePtr RequiredMonster(const std::string& name) { return RequiredTemplate("Monster/" + name); }
+TemplatePtr RequiredHero(int unitLevel);
+AssetPtr<SkeletonData> RequiredSpineData(int unitLevel);
 
 }  // namespace tg

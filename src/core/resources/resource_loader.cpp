@@ -4,21 +4,20 @@
 #include "engine/skeletons/skeleton_data.h"
 
 namespace tg {
-namespace {
 
-const HeroNames& Heroes() {
+const HeroNames& ResourceLoader::Heroes() {
   const HeroNames* names = Provided<HeroNames>();
   if (!names) throw std::logic_error("ResourceLoader has not been provided with HeroNames");
   return *names;
 }
 
-}  // namespace
-
 TemplatePtr ResourceLoader::LoadTemplate(const std::string& path) {
   return LoadResource<Template>(Template::PathOf(path));
 }
 
-TemplatePtr ResourceLoader::LoadHero(int unitLevel) { return LoadTemplate("Hero/" + Heroes().TemplateName(unitLevel)); }
+std::string ResourceLoader::HeroTemplatePath(int unitLevel) { return "Hero/" + Heroes().TemplateName(unitLevel); }
+
+TemplatePtr ResourceLoader::LoadHero(int unitLevel) { return LoadTemplate(HeroTemplatePath(unitLevel)); }
 
 TemplatePtr ResourceLoader::LoadBulletEffect(const std::string& folderId, const std::string& name) {
   const std::string path = "Bullet" + folderId + "/" + name;

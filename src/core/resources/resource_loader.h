@@ -34,6 +34,7 @@ class ResourceLoader {
   static TemplatePtr LoadItem(const std::string& name) { return LoadTemplate("Items/" + name); }
   static TemplatePtr LoadGuider(const std::string& name) { return LoadTemplate("Guide/" + name); }
   static TemplatePtr LoadHero(int unitLevel);
+  static std::string HeroTemplatePath(int unitLevel);  // As LoadTemplate takes it.
   static TemplatePtr LoadMonster(const std::string& name) { return LoadTemplate("Monster/" + name); }
   // Prefers the version under Bullet/Sorvella.
   static TemplatePtr LoadBulletEffect(const std::string& folderId, const std::string& name);
@@ -53,6 +54,8 @@ class ResourceLoader {
   static SpritePtr LoadMapSprite(const std::string& folder, const std::string& name) {
     return LoadSprite("Map/" + folder + "/" + name);
   }
+
+  static const HeroNames& Heroes();
 
  private:
   static SpritePtr LoadSprite(const std::string& name) { return LoadResource<Sprite>(Sprite::PathOf(name)); }

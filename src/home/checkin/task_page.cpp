@@ -3,7 +3,6 @@
 #include "battle/director/game_manager.h"
 #include "core/pools/pool_manager.h"
 #include "core/resources/required.h"
-#include "core/resources/resource_loader.h"
 #include "data/global_excel_data.h"
 #include "data/local_data.h"
 #include "engine/scene/binder.h"
@@ -66,7 +65,7 @@ void CheckinTaskRoot::Bind(Binder& bind) { bind.Field("taskContent", taskContent
 
 void CheckinTaskRoot::OnEnable() {
   if (std::exchange(inited, true)) return;
-  const TemplatePtr source = RequiredTemplate(ResourceLoader::LoadItem("TaskItem"), "Items/TaskItem");
+  const TemplatePtr source = RequiredItem("TaskItem");
   for (const auto& [id, task] : GlobalExcelData::GetTaskConfig()) {
     PoolManager::Instance().SpawnRow(source, *taskContent).Require<TaskItem>().Init(*task);
   }

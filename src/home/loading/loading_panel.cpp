@@ -3,10 +3,8 @@
 #include "battle/director/game_manager.h"
 #include "core/pools/pool_manager.h"
 #include "core/resources/required.h"
-#include "core/resources/resource_loader.h"
 #include "core/sound/audio_manager.h"
 #include "data/config/ab_test_controller.h"
-#include "data/global_excel_data.h"
 #include "data/local_data.h"
 #include "engine/prefs/prefs.h"
 #include "engine/run/log.h"
@@ -48,9 +46,7 @@ Routine LoadingPanel::WarmPools() {
   const GameManager& director = GameManager::Instance();
   PoolManager& pools = PoolManager::Instance();
 
-  const int level = LocalData::MergeLevel();
-  const std::string heroPath = "Hero/" + GlobalExcelData::GetHeroConfig(level)->Template;
-  const Handle<Object> hero = pools.Spawn(RequiredTemplate(ResourceLoader::LoadHero(level), heroPath));
+  const Handle<Object> hero = pools.Spawn(RequiredHero(LocalData::MergeLevel()));
   hero->SetParent(director.heroRoot);
   co_await NextFrame();
   finalProgress = kHeroShare / 2;
@@ -59,7 +55,7 @@ Routine LoadingPanel::WarmPools() {
   finalProgress = kHeroShare;
 
   for (const char* name : kCommonMonsters) {
-    const TemplatePtr monster = RequiredTemplate(ResourceLoader::LoadMonster(name), std::string("Monster/") + name);
+    const TemplatePtr monster = RequiredMonster(name);
     for (int copy = 0; copy < kCopiesOfEach; ++copy) {
       pools.Spawn(monster)->SetParent(director.monsterRoot);
       co_await NextFrame();

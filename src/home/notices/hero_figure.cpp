@@ -1,18 +1,15 @@
 #include "home/notices/hero_figure.h"
 
 #include "core/resources/required.h"
-#include "core/resources/resource_loader.h"
 #include "core/values/game_utils.h"
 #include "data/global_excel_data.h"
 #include "engine/scene/object.h"
 #include "engine/skeletons/skeleton_animation.h"
-#include "engine/skeletons/skeleton_data.h"
 
 namespace tg {
 
 void ShowHero(SkeletonAnimation& figure, int level, std::string_view clip) {
-  const std::string name = GlobalExcelData::GetHeroConfig(level)->Template;
-  figure.SetData(Required(ResourceLoader::LoadSpineDataAsset(level), SkeletonData::PathOf(name)));
+  figure.SetData(RequiredSpineData(level));
   figure.State().timeScale = GameUtils::GetHeroMoveSpeed(level);
   figure.Play(clip, true);
   if (const auto* heroHeadConfig = GlobalExcelData::GetHeroHeadConfigByLevel(level)) {

@@ -2,7 +2,6 @@
 
 #include "core/pools/pool_manager.h"
 #include "core/resources/required.h"
-#include "core/resources/resource_loader.h"
 #include "engine/scene/binder.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
@@ -12,7 +11,7 @@ namespace tg {
 
 void RewardItem::Fill(Object& root, const std::vector<RewardData>& rewards) {
   Clear(root);
-  const TemplatePtr source = RequiredTemplate(ResourceLoader::LoadItem("RewardItem"), "Items/RewardItem");
+  const TemplatePtr source = RequiredItem("RewardItem");
   for (const RewardData& reward : rewards) {
     PoolManager::Instance().SpawnRow(source, root).Require<RewardItem>().Init(reward);
   }

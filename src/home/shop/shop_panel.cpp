@@ -5,7 +5,6 @@
 #include "core/panels/ui_manager.h"
 #include "core/pools/pool_manager.h"
 #include "core/resources/required.h"
-#include "core/resources/resource_loader.h"
 #include "data/game_constant.h"
 #include "data/local_data.h"
 #include "engine/run/time.h"
@@ -45,8 +44,8 @@ void ShopPanel::Bind(Binder& bind) {
 }
 
 void ShopPanel::OnInit() {
-  roleItemTemplate = RequiredTemplate(ResourceLoader::LoadItem("ShopRoleItem"), "Items/ShopRoleItem");
-  propItemTemplate = RequiredTemplate(ResourceLoader::LoadItem("ShopPropItem"), "Items/ShopPropItem");
+  roleItemTemplate = RequiredItem("ShopRoleItem");
+  propItemTemplate = RequiredItem("ShopPropItem");
 }
 
 void ShopPanel::OnShow(const PanelArgs& para) {

@@ -5,7 +5,6 @@
 #include "battle/director/game_manager.h"
 #include "core/pools/pool_manager.h"
 #include "core/resources/required.h"
-#include "core/resources/resource_loader.h"
 #include "data/game_constant.h"
 #include "data/global_excel_data.h"
 #include "data/local_data.h"
@@ -46,7 +45,7 @@ void TalentPanel::OnInit() {
     HideBubble();
   };
   talentConfig = &GlobalExcelData::GetTalentConfig();
-  levelTemplate = RequiredTemplate(ResourceLoader::LoadItem("TalentLevelRoot"), "Items/TalentLevelRoot");
+  levelTemplate = RequiredItem("TalentLevelRoot");
 }
 
 void TalentPanel::OnShow(const PanelArgs&) {
