@@ -66,9 +66,7 @@ PrefMap SaveFolder::Load() {
   }
   file.emplace(save);
   try {
-    PrefMap values = file->Read();
-    file->CheckKept();
-    return values;
+    return file->Read();
   } catch (const SaveError& error) {
     if (!error.damaged) throw;
     // Most likely a first start that got no further than making the file, but it may have been a save.
@@ -90,10 +88,7 @@ PrefMap SaveFolder::Recover(const std::string& problem) {
   std::string backupDamage;
   if (HasBackup()) {
     try {
-      SaveFile copy(backup);
-      PrefMap read = copy.Read();
-      copy.CheckKept();
-      values = std::move(read);
+      values = SaveFile(backup).Read();
       restoring = true;
     } catch (const SaveError& error) {
       if (!error.damaged) throw;
