@@ -139,6 +139,13 @@ fs::path SaveFolder::PutAside(const fs::path& damaged) const {
 }
 
 void SaveFolder::TakeBackup() {
+  std::error_code unknown;
+  // No copy can ever take the place of a folder. Unlike a copy that fails for a while, that is for the player to mend.
+  if (fs::is_directory(fs::symlink_status(backup, unknown))) {
+    Log::Error("{} is a folder, so no copy of the saved progress can be kept to go back to should the save be damaged",
+               backup.string());
+    return;
+  }
   const fs::path unfinished = folder / "save.backup.tmp";
   try {
     fs::remove(unfinished);

@@ -233,12 +233,39 @@ TEST_F(PrefsTest, ALockThatFailsForAnotherReasonIsReported) {
   EXPECT_EQ(Prefs::GetInt("coins"), 1);
 }
 
+// All was saved the frame before, so only the copy meets the full disk.
 TEST_F(PrefsTest, AFailedCopyLeavesNothingBehind) {
-  std::filesystem::create_directories(path + "/save.backup.db/in the way");
   SaveCoinsAndStart(1);
-  EXPECT_EQ(Prefs::GetInt("coins"), 1);
+  const std::string copy = Contents("save.backup.db");
+  Prefs::SetInt("coins", 2);
+  Step();
+  {
+    const FullDisk fullDisk;
+    Prefs::TakeBackup();
+    Step();
+  }
   EXPECT_TRUE(TakeLog("No copy of the saved progress could be taken"));
   EXPECT_FALSE(std::filesystem::exists(path + "/save.backup.tmp"));
+  EXPECT_EQ(Contents("save.backup.db"), copy);
+}
+
+// No copy can replace it, and the player is told so in a line of its own, which a release game shows too.
+TEST_F(PrefsTest, AFolderInPlaceOfTheCopyIsNamedOnce) {
+  for (const char* inside : {"", "/in the way"}) {
+    Restart({});
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path + "/save.backup.db" + inside);
+    Start();
+    Log::SetMinimumLevel(LogLevel::Error);
+    Prefs::SetInt("coins", 1);
+    Prefs::TakeBackup();
+    Step();
+    EXPECT_TRUE(TakeLog("save.backup.db is a folder, so no copy of the saved progress can be kept"));
+    Wait(3);
+    EXPECT_FALSE(TakeLog("save.backup.db"));
+    Start();
+    EXPECT_EQ(Prefs::GetInt("coins"), 1);
+  }
 }
 
 TEST_F(PrefsTest, ADamagedSaveIsKeptAsideAndTheLastGoodStartIsUsed) {
