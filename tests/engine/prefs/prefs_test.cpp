@@ -249,6 +249,27 @@ TEST_F(PrefsTest, AFailedCopyLeavesNothingBehind) {
   EXPECT_EQ(Contents("save.backup.db"), copy);
 }
 
+// The copy is taken only of a save that holds all that was written. Another program's transaction keeps the save from
+// being written, but not the copy from being taken.
+TEST_F(PrefsTest, NoCopyIsTakenOfASaveThatFailed) {
+  SaveCoinsAndStart(1);
+  Prefs::SetInt("coins", 2);
+  sqlite3* other = nullptr;
+  sqlite3_open((path + "/save.db").c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Prefs::TakeBackup();
+  Step();
+  EXPECT_TRUE(TakeLog("Progress cannot be saved (database is locked)"));
+  Wait(3);
+  sqlite3_close(other);
+  Wait(2);
+  Restart({});
+  std::filesystem::remove(path + "/save.db");
+  Start();
+  EXPECT_EQ(Prefs::GetInt("coins"), 2);
+  EXPECT_TRUE(TakeLog("save.db is missing. The game goes on from the copy"));
+}
+
 // No copy can replace it, and the player is told so in a line of its own, which a release game shows too.
 TEST_F(PrefsTest, AFolderInPlaceOfTheCopyIsNamedOnce) {
   for (const char* inside : {"", "/in the way"}) {
