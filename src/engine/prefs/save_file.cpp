@@ -45,15 +45,18 @@ int ListEntry(void* schema, int, char** row, char**) {
   return SQLITE_OK;
 }
 
-// What the game's own statement makes: the table and the index of its key.
+// What the game's own statement makes: the table and the index of its key. Should SQLite fail to make it, no save can
+// be judged, and none is called damaged.
 const std::vector<std::string>& OwnSchema() {
   static const std::vector<std::string> own = [] {
     std::vector<std::string> schema;
-    sqlite3* made = nullptr;
-    sqlite3_open(":memory:", &made);
-    sqlite3_exec(made, kMakeTable, nullptr, nullptr, nullptr);
-    sqlite3_exec(made, kListSchema, ListEntry, &schema, nullptr);
-    sqlite3_close(made);
+    sqlite3* memory = nullptr;
+    const bool made = sqlite3_open(":memory:", &memory) == SQLITE_OK &&
+                      sqlite3_exec(memory, kMakeTable, nullptr, nullptr, nullptr) == SQLITE_OK &&
+                      sqlite3_exec(memory, kListSchema, ListEntry, &schema, nullptr) == SQLITE_OK;
+    const std::string failure = sqlite3_errmsg(memory);
+    sqlite3_close(memory);
+    if (!made) throw SaveError(failure, false);
     return schema;
   }();
   return own;
