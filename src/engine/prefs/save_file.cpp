@@ -1,11 +1,9 @@
 #include "engine/prefs/save_file.h"
 
-#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include <cerrno>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 namespace tg {
@@ -33,6 +31,37 @@ void BindAt(sqlite3_stmt* statement, int index, const std::string& value) {
   sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+// The game has only ever made its table with this, so every save it wrote holds just what this makes. Should it change,
+// Read must still trust the saves made before.
+constexpr const char* kMakeTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
+
+// A row for each table, index, view and trigger, with its statement; not where it is stored, which a copy changes.
+constexpr const char* kListSchema =
+    "SELECT quote(type) || ' ' || quote(name) || ' ' || quote(tbl_name) || ' ' || quote(sql) FROM sqlite_schema "
+    "ORDER BY 1";
+
+int ListEntry(void* schema, int, char** row, char**) {
+  static_cast<std::vector<std::string>*>(schema)->emplace_back(row[0]);
+  return SQLITE_OK;
+}
+
+// What the game's own statement makes: the table and the index of its key. Should SQLite fail to make it, no save can
+// be judged, and none is called damaged.
+const std::vector<std::string>& OwnSchema() {
+  static const std::vector<std::string> own = [] {
+    std::vector<std::string> schema;
+    sqlite3* memory = nullptr;
+    const bool made = sqlite3_open(":memory:", &memory) == SQLITE_OK &&
+                      sqlite3_exec(memory, kMakeTable, nullptr, nullptr, nullptr) == SQLITE_OK &&
+                      sqlite3_exec(memory, kListSchema, ListEntry, &schema, nullptr) == SQLITE_OK;
+    const std::string failure = sqlite3_errmsg(memory);
+    sqlite3_close(memory);
+    if (!made) throw SaveError(failure, false);
+    return schema;
+  }();
+  return own;
+}
+
 }  // namespace
 
 SaveFile::SaveFile(const std::filesystem::path& path) : database(nullptr, sqlite3_close_v2) {
@@ -46,6 +75,12 @@ SaveFile::SaveFile(const std::filesystem::path& path) : database(nullptr, sqlite
 PrefMap SaveFile::Read() {
   const Statement check = Compile("PRAGMA integrity_check(1)");
   if (!Step(check) || TextAt(check.get(), 0) != "ok") throw SaveError("it fails its integrity check", true);
+  // A trigger, a view, an index, a constraint or a column of anyone else's may refuse, drop or change what a save
+  // writes, for one key or for some values only, and no trial write finds every such rule. So only a file that holds
+  // exactly what the game makes is trusted.
+  std::vector<std::string> schema;
+  if (sqlite3_exec(database.get(), kListSchema, ListEntry, &schema, nullptr) != SQLITE_OK) Fail();
+  if (schema != OwnSchema()) throw SaveError("its schema is not the game's own", true);
   PrefMap values;
   for (const Statement rows = Compile("SELECT key, value FROM prefs"); Step(rows);) {
     values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
@@ -56,45 +91,10 @@ PrefMap SaveFile::Read() {
 void SaveFile::Prepare() {
   // SQLite opens a file that it may not write for reading alone, and every save would then fail.
   if (sqlite3_db_readonly(database.get(), "main") == 1) throw SaveError(std::strerror(EACCES), false);
-  Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+  Execute(kMakeTable);
   Execute("PRAGMA journal_mode=WAL");
   Execute("PRAGMA synchronous=NORMAL");
   sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-}
-
-// A view, a trigger, a constraint or the type of a column may refuse what a save writes, drop it, change its kind or
-// keep a second row for its key, and then every save fails or is lost. So a value of each kind is written over the one
-// before and read back, and then deleted.
-void SaveFile::CheckKept() {
-  const std::string key = "save check";
-  const auto rows = [&] {
-    std::vector<PrefValue> found;
-    const Statement select = Compile("SELECT value FROM prefs WHERE key = ?");
-    BindAt(select.get(), 1, key);
-    while (Step(select)) found.push_back(ValueAt(select.get(), 0));
-    return found;
-  };
-  Execute("BEGIN IMMEDIATE");
-  bool kept = true;
-  std::optional<SaveError> refused;
-  try {
-    // Text that looks like a number shows a column that would make it one.
-    for (const PrefValue& value : {PrefValue(std::int64_t{-7}), PrefValue(0.5), PrefValue(std::string("007"))}) {
-      Store(key, &value);
-      kept = kept && rows() == std::vector{value};
-    }
-    Store(key, nullptr);
-    kept = kept && rows().empty();
-  } catch (const SaveError& error) {
-    refused = error;
-  }
-  sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-  if (refused && !refused->damaged) throw *refused;
-  if (refused || !kept) {
-    throw SaveError(fmt::format("its table does not keep what is written to it{}",
-                                refused ? fmt::format(" ({})", refused->what()) : ""),
-                    true);
-  }
 }
 
 void SaveFile::Write(const PrefKeys& keys, const PrefMap& values) {

@@ -31,11 +31,8 @@ class SaveFile {
  public:
   explicit SaveFile(const std::filesystem::path& path);
 
-  // Checks the whole file first.
+  // Checks the whole file first, and that it holds the game's own table and nothing else.
   PrefMap Read();
-  // Throws a damaged SaveError unless the table keeps each kind of value written to it, in one row a key, and another
-  // when the file cannot be written at all. What it writes is undone, so the file is left as it was.
-  void CheckKept();
   // Makes it ready for Write.
   void Prepare();
   // Stores those keys in one transaction; one that has no value is deleted.

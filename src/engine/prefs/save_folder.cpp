@@ -66,9 +66,7 @@ PrefMap SaveFolder::Load() {
   }
   file.emplace(save);
   try {
-    PrefMap values = file->Read();
-    file->CheckKept();
-    return values;
+    return file->Read();
   } catch (const SaveError& error) {
     if (!error.damaged) throw;
     // Most likely a first start that got no further than making the file, but it may have been a save.
@@ -90,10 +88,7 @@ PrefMap SaveFolder::Recover(const std::string& problem) {
   std::string backupDamage;
   if (HasBackup()) {
     try {
-      SaveFile copy(backup);
-      PrefMap read = copy.Read();
-      copy.CheckKept();
-      values = std::move(read);
+      values = SaveFile(backup).Read();
       restoring = true;
     } catch (const SaveError& error) {
       if (!error.damaged) throw;
@@ -144,6 +139,13 @@ fs::path SaveFolder::PutAside(const fs::path& damaged) const {
 }
 
 void SaveFolder::TakeBackup() {
+  std::error_code unknown;
+  // No copy can ever take the place of a folder. Unlike a copy that fails for a while, that is for the player to mend.
+  if (fs::is_directory(fs::symlink_status(backup, unknown))) {
+    Log::Error("{} is a folder, so no copy of the saved progress can be kept to go back to should the save be damaged",
+               backup.string());
+    return;
+  }
   const fs::path unfinished = folder / "save.backup.tmp";
   try {
     fs::remove(unfinished);

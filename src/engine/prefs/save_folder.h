@@ -9,7 +9,7 @@
 namespace tg {
 
 // The saved progress in the data folder, held by one copy of the game at a time. The game keeps a copy of it in
-// save.backup.db, taken when it asks. A damaged save.db, or one whose table does not keep what is written to it,
+// save.backup.db, taken when it asks. A damaged save.db, or one that holds more or other than the game's own table,
 // becomes save.damaged-1.db (or -2, ...), and the game goes on from that copy, as it does when save.db is missing.
 class SaveFolder {
  public:

@@ -233,12 +233,60 @@ TEST_F(PrefsTest, ALockThatFailsForAnotherReasonIsReported) {
   EXPECT_EQ(Prefs::GetInt("coins"), 1);
 }
 
+// All was saved the frame before, so only the copy meets the full disk.
 TEST_F(PrefsTest, AFailedCopyLeavesNothingBehind) {
-  std::filesystem::create_directories(path + "/save.backup.db/in the way");
   SaveCoinsAndStart(1);
-  EXPECT_EQ(Prefs::GetInt("coins"), 1);
+  const std::string copy = Contents("save.backup.db");
+  Prefs::SetInt("coins", 2);
+  Step();
+  {
+    const FullDisk fullDisk;
+    Prefs::TakeBackup();
+    Step();
+  }
   EXPECT_TRUE(TakeLog("No copy of the saved progress could be taken"));
   EXPECT_FALSE(std::filesystem::exists(path + "/save.backup.tmp"));
+  EXPECT_EQ(Contents("save.backup.db"), copy);
+}
+
+// The copy is taken only of a save that holds all that was written. Another program's transaction keeps the save from
+// being written, but not the copy from being taken.
+TEST_F(PrefsTest, NoCopyIsTakenOfASaveThatFailed) {
+  SaveCoinsAndStart(1);
+  Prefs::SetInt("coins", 2);
+  sqlite3* other = nullptr;
+  sqlite3_open((path + "/save.db").c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Prefs::TakeBackup();
+  Step();
+  EXPECT_TRUE(TakeLog("Progress cannot be saved (database is locked)"));
+  Wait(3);
+  sqlite3_close(other);
+  Wait(2);
+  Restart({});
+  std::filesystem::remove(path + "/save.db");
+  Start();
+  EXPECT_EQ(Prefs::GetInt("coins"), 2);
+  EXPECT_TRUE(TakeLog("save.db is missing. The game goes on from the copy"));
+}
+
+// No copy can replace it, and the player is told so in a line of its own, which a release game shows too.
+TEST_F(PrefsTest, AFolderInPlaceOfTheCopyIsNamedOnce) {
+  for (const char* inside : {"", "/in the way"}) {
+    Restart({});
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path + "/save.backup.db" + inside);
+    Start();
+    Log::SetMinimumLevel(LogLevel::Error);
+    Prefs::SetInt("coins", 1);
+    Prefs::TakeBackup();
+    Step();
+    EXPECT_TRUE(TakeLog("save.backup.db is a folder, so no copy of the saved progress can be kept"));
+    Wait(3);
+    EXPECT_FALSE(TakeLog("save.backup.db"));
+    Start();
+    EXPECT_EQ(Prefs::GetInt("coins"), 1);
+  }
 }
 
 TEST_F(PrefsTest, ADamagedSaveIsKeptAsideAndTheLastGoodStartIsUsed) {
@@ -293,24 +341,35 @@ TEST_F(PrefsTest, ARecoveryStoppedAfterAnyStepIsFinishedByTheNextStart) {
   }
 }
 
-// Each table reads as if it held 2 coins, but a save written to it fails, is dropped, changes its kind, comes back once
-// deleted, or adds a row for its key. Such a save is damaged, as it would be with no table: it is kept aside as it was
-// found, and the game goes on from the copy, or afresh when the copy is no better.
-TEST_F(PrefsTest, ATableThatDoesNotKeepWhatIsWrittenIsDamaged) {
+// Each save reads as if it held 2 coins, but holds a view, a trigger, a constraint, a column or an index that the game
+// did not make. Some refuse, drop or change what a save writes, for every key or for one, or keep a second row for a
+// key; the others are no part of the game's own table either. Such a save is damaged, as it would be with no table: it
+// is kept aside as it was found, and the game goes on from the copy. A level won then stays won at the next start, and
+// so it does after a recovery from the copy taken since. A copy that is no better is kept aside too, and the game
+// starts afresh.
+TEST_F(PrefsTest, ASaveWhoseSchemaIsNotTheGamesOwnIsDamaged) {
+  Prefs::SetInt("GameLevel", 5);
   SaveCoinsAndStart(1);
   Restart({});
   const std::string copy = Contents("save.backup.db");
-  const std::string coins = "; INSERT INTO prefs VALUES('coins', 2); ";
-  const std::string table = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)" + coins;
+  const std::string rows = "; INSERT INTO prefs VALUES('coins', 2), ('GameLevel', 5); ";
+  const std::string table = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)" + rows;
   const std::string cases[] = {
       "CREATE VIEW prefs AS SELECT 'coins' AS key, 2 AS value",
       table + "CREATE TRIGGER dropped BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END",
       table + "CREATE TRIGGER kept BEFORE DELETE ON prefs BEGIN SELECT RAISE(IGNORE); END",
-      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'real'))" + coins,
-      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER) STRICT" + coins,
-      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value NUMERIC)" + coins,
+      table +
+          "CREATE TRIGGER reset AFTER INSERT ON prefs WHEN new.key = 'GameLevel' "
+          "BEGIN UPDATE prefs SET value = 1 WHERE key = 'GameLevel'; END",
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value, CHECK(key <> 'GameLevel' OR value <= 5))" + rows,
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'real'))" + rows,
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER) STRICT" + rows,
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value NUMERIC)" + rows,
       "CREATE TABLE prefs(key INTEGER PRIMARY KEY, value)",
-      "CREATE TABLE prefs(key TEXT, value)" + coins,
+      "CREATE TABLE prefs(key TEXT, value)" + rows,
+      table + "ALTER TABLE prefs ADD COLUMN note",
+      table + "CREATE INDEX byValue ON prefs(value)",
+      table + "CREATE VIEW levels AS SELECT value FROM prefs WHERE key = 'GameLevel'",
   };
   for (const std::string& statements : cases) {
     SCOPED_TRACE(statements);
@@ -320,19 +379,34 @@ TEST_F(PrefsTest, ATableThatDoesNotKeepWhatIsWrittenIsDamaged) {
     const std::string made = Contents("save.db");
     Start();
     EXPECT_EQ(Prefs::GetInt("coins"), 1);
-    EXPECT_TRUE(TakeLog("save.db is damaged (its table does not keep what is written to it"));
+    EXPECT_TRUE(TakeLog("save.db is damaged (its schema is not the game's own)"));
     EXPECT_TRUE(KeptAside(made));
-    SaveCoinsAndStart(3);
-    EXPECT_EQ(Prefs::GetInt("coins"), 3);
+    Prefs::TakeBackup();
+    Step();
+    Prefs::SetInt("GameLevel", 6);
+    Step();
+    Start();
+    EXPECT_EQ(Prefs::GetInt("GameLevel"), 6);
+
+    Restart({});
+    std::filesystem::remove(path + "/save.db");
+    Start();
+    EXPECT_EQ(Prefs::GetInt("GameLevel"), 5);
+    EXPECT_TRUE(TakeLog("save.db is missing. The game goes on from the copy"));
+    Prefs::SetInt("GameLevel", 7);
+    Step();
+    Start();
+    EXPECT_EQ(Prefs::GetInt("GameLevel"), 7);
+
+    Restart({});
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directory(path);
+    for (const char* name : {"/save.db", "/save.backup.db"}) MakeDatabase(path + name, statements);
+    Start();
+    EXPECT_EQ(Prefs::GetInt("coins"), 0);
+    EXPECT_TRUE(TakeLog("its copy save.backup.db is damaged too (its schema is not the game's own)"));
     Restart({});
   }
-
-  std::filesystem::remove_all(path);
-  std::filesystem::create_directory(path);
-  for (const char* name : {"/save.db", "/save.backup.db"}) MakeDatabase(path + name, cases[0]);
-  Start();
-  EXPECT_EQ(Prefs::GetInt("coins"), 0);
-  EXPECT_TRUE(TakeLog("its copy save.backup.db is damaged too (its table does not keep what is written to it"));
 }
 
 // The recovery makes the copy under this name first. What it finds there of its own is left over from a recovery that
