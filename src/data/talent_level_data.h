@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,8 @@ struct ParsedTalents {
   std::vector<TalentLevelData> levels;
   bool sound = true;
 };
-// Of a damaged text it keeps all that can be read before the damage, and of one nested too deep, nothing.
-ParsedTalents TalentsFromJson(std::string_view text);
+// Of a damaged text it keeps all that can be read before the damage, and of one nested too deep, nothing. Of a list
+// longer than `most`, it reads the first `most` records only, and the text is not sound.
+ParsedTalents TalentsFromJson(std::string_view text, std::size_t most = SIZE_MAX);
 
 }  // namespace tg

@@ -10,6 +10,7 @@
 #include "data/game_facts.h"
 #include "data/global_excel_data.h"
 #include "data/store/comma_list.h"
+#include "data/store/mend.h"
 #include "engine/prefs/prefs.h"
 #include "engine/run/time.h"
 #include "support/run_test.h"
@@ -94,6 +95,13 @@ std::string LevelsUpTo(int count) {
   return ToCommaList(levels);
 }
 
+// The piece `count` times over, in a JSON list.
+std::string Repeated(std::string_view piece, int count) {
+  std::string text = "[";
+  for (int i = 0; i < count; ++i) fmt::format_to(std::back_inserter(text), "{}{}", i > 0 ? "," : "", piece);
+  return text + "]";
+}
+
 // Lists within lists, or objects within objects, deeper than the stack could follow.
 std::string TooDeep() { return std::string(60'000, '[') + std::string(60'000, ']'); }
 std::string TooDeepObject() {
@@ -125,12 +133,17 @@ TEST_F(LocalDataTest, StartUpMendsUnsoundValuesAndKeepsTheirText) {
       {"MergeLevel", 3, 2},
       {"SlotItemLevels", "2,x,-1,99,1", "2,0,0,2,1,0,0,0,0,0,0,0"},
       {"SlotItemLevels", "", "1,1,1,0,0,0,0,0,0,0,0,0"},
+      {"SlotItemLevels", std::string(1'000'000, '9'), "0,0,0,0,0,0,0,0,0,0,0,0"},
+      {"SlotItemLevels", Repeated("3", 1'000'000).substr(1), "2,2,2,2,2,2,2,2,2,2,2,2"},
       {"TalentLevelDatas", R"([{"attackUnlocked":true},{"attackUnl)", "[" + record},
       {"TalentLevelDatas", R"({"a":{"attackUnlocked":true}})", "[]"},
       {"TalentLevelDatas", R"([7,{"attackUnlocked":true},{}])", ToJson({TalentLevelData{}, {true}})},
       {"TalentLevelDatas", TooDeep(), "[]"},
+      {"TalentLevelDatas", Repeated(record.substr(0, record.size() - 1), 100'000),
+       ToJson(std::vector(2, TalentLevelData{true}))},
       {"TalentLevelDatas", R"([{"attackUnlocked":true},)" + TooDeepObject() + "]", "[]"},
       {"LostRewardDatas", TooDeep(), ""},
+      {"LostRewardDatas", Repeated(R"({"type":5,"count":1,"coinShowString":""})", 2'000), ""},
       {"LostRewardDatas", R"([{"type":1,"count":)" + TooDeepObject() + R"(,"coinShowString":""}])", ""},
       {"LastOnLineTime", "yesterday", "0"},
       {"CompletedLevel", LevelsUpTo(1'000'000), LevelsUpTo(80)},
@@ -145,7 +158,7 @@ TEST_F(LocalDataTest, StartUpMendsUnsoundValuesAndKeepsTheirText) {
     Prefs::Set(key, saved);
     StartUp();
     EXPECT_EQ(*Prefs::Find(key), mended);
-    EXPECT_EQ(Prefs::GetString(std::string(key) + "_Damaged", "missing"), ToText(saved));
+    EXPECT_EQ(Prefs::GetString(std::string(key) + "_Damaged", "missing"), Shortened(ToText(saved), kMostDamagedBytes));
     EXPECT_TRUE(TakeLog("is not sound"));
     StartUp();
     EXPECT_FALSE(TakeLog("is not sound"));

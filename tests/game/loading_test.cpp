@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "common/temp_folder.h"
+#include "data/store/mend.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/save_file.h"
 #include "engine/run/log.h"
@@ -75,11 +76,28 @@ TEST(Loading, ASavedValueNestedTooDeepIsDroppedWithOneWarning) {
       PlayScript(player, "until-gone LoadingPanel");
       EXPECT_EQ(said, warnings);
       EXPECT_EQ(Prefs::GetString(key), dropped);
-      EXPECT_TRUE(Prefs::GetString(std::string(key) + "_Damaged") == deep);
+      EXPECT_TRUE(Prefs::GetString(std::string(key) + "_Damaged") == Shortened(deep, kMostDamagedBytes));
       player.Restart();
       std::filesystem::remove(folder.path + "/save.db");
     }
   }
+}
+
+// A start may be killed at any moment, and one that a value makes slow is the likeliest to be. What the start mended is
+// on the disk before the first frame, so the next start does not meet the damage again.
+TEST(Loading, WhatTheStartMendsIsSavedBeforeItsFirstFrame) {
+  const TempFolder folder;
+  Player player(WithContent({.dataDir = folder.path}));
+  Prefs::SetString("CoinCount", "lots");
+  Prefs::SetString("TalentLevelDatas", R"([{"attackUnlocked":true},{"attackUnl)");
+  player.Start();
+  player.Restart();
+  const PrefMap saved = SaveFile(folder.path + "/save.db").Read();
+  EXPECT_NE(ToText(saved.at("CoinCount")), "lots");
+  EXPECT_EQ(ToText(saved.at("TalentLevelDatas")), R"([{"attackUnlocked":true,"healthUnlocked":false,)"
+                                                  R"("defenseUnlocked":false,"critDamageUnlocked":false,)"
+                                                  R"("critProbabilityUnlocked":false}])");
+  EXPECT_EQ(ToText(saved.at("CoinCount_Damaged")), "lots");
 }
 
 }  // namespace

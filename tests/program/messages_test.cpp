@@ -4,9 +4,11 @@
 #include <random>
 
 #include "core/resources/loader.h"
+#include "data/store/mend.h"
 #include "engine/assets/content_digests.h"
 #include "engine/assets/zip_file.h"
 #include "engine/base/files.h"
+#include "engine/run/log.h"
 #include "program/real_game.h"
 #include "support/content.h"
 
@@ -284,7 +286,7 @@ TEST_F(Messages, ASavedListNestedTooDeepIsDroppedInOneLine) {
   game.LaunchToHomePage();
   EXPECT_EQ(game.process->Quit(), 0);
   ExpectOneLine(*game.process, {"LostRewardDatas '[[[[", "(120000 bytes in all)' is not sound; it is now ''"});
-  EXPECT_EQ(game.Saved("LostRewardDatas_Damaged"), deep);
+  EXPECT_EQ(game.Saved("LostRewardDatas_Damaged"), Shortened(deep, kMostDamagedBytes));
 
   fs::remove(game.folder.path + "/save.db");
   game.LaunchToHomePage();

@@ -76,6 +76,7 @@ Figures BenchMemory(Extent extent);
 Figures BenchMinimised(Extent extent);
 Figures BenchPanels(Extent extent);
 Figures BenchPasses(Extent extent);
+Figures BenchSavedValues(Extent extent);
 Figures BenchSprites(Extent extent);
 Figures BenchStart(Extent extent);
 Figures BenchTalents(Extent extent);

@@ -11,8 +11,9 @@ int main(int argc, char** argv) {
       {"fight", tg::BenchFight},         {"headless", tg::BenchHeadless},
       {"home", tg::BenchHome},           {"memory", tg::BenchMemory},
       {"minimised", tg::BenchMinimised}, {"panels", tg::BenchPanels},
-      {"passes", tg::BenchPasses},       {"sprites", tg::BenchSprites},
-      {"start", tg::BenchStart},         {"talents", tg::BenchTalents},
+      {"passes", tg::BenchPasses},       {"saved-values", tg::BenchSavedValues},
+      {"sprites", tg::BenchSprites},     {"start", tg::BenchStart},
+      {"talents", tg::BenchTalents},
   };
 
   std::string scene;

@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/parsing.h"
+#include "engine/run/log.h"
 #include "engine/run/time.h"
 
 namespace tg {
@@ -39,13 +41,15 @@ std::string TimeUtils::GetLocalTimeString(DateTime time) {
 }
 
 DateTime TimeUtils::LocalTimeStringToDateTime(std::string_view text) {
-  if (const auto pieces = Split(text, '-'); pieces.size() == 6) {
+  // Counted first, so that a long text is never split.
+  if (std::ranges::count(text, '-') == 5) {
+    const auto pieces = Split(text, '-');
     const auto part = [&](int index) { return ParseNumber<std::int16_t>(pieces[index]).value_or(0); };
     const DateTime time = Date(part(0), part(1), part(2)) + hours(part(3)) + minutes(part(4)) + seconds(part(5));
     // A wrong digit count, a 30 February or a 25th hour would all be written differently.
     if (GetLocalTimeString(time) == text) return time;
   }
-  throw std::invalid_argument(fmt::format("'{}' is not a local time", text));
+  throw std::invalid_argument(fmt::format("'{}' is not a local time", Shortened(text, Log::kMaxArgumentBytes)));
 }
 
 DateTime TimeUtils::LocalTimeStringToDateTimeYMD(std::string_view text) {

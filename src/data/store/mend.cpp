@@ -7,6 +7,7 @@
 #include "core/values/saturate.h"
 #include "data/game_constant.h"
 #include "data/global_excel_data.h"
+#include "data/reward_data.h"
 #include "data/saved_json.h"
 #include "data/store/comma_list.h"
 #include "data/store/keys.h"
@@ -28,7 +29,7 @@ void Mend(std::string_view key, Nearest nearest) {
   PrefValue sound = nearest(text);
   if (ToText(sound) != text) {
     Log::Warning("The saved {} '{}' is not sound; it is now '{}'", key, text, ToText(sound));
-    Prefs::SetString(keys::Damaged(key), text);
+    KeepDamaged(key, text);
   }
   Prefs::Set(key, std::move(sound));
 }
@@ -48,27 +49,24 @@ BigInt NearestCoins(std::string_view text) {
 
 std::string NearestBoard(const std::string& text, int maxLevel) {
   if (text.find_first_of("0123456789") == text.npos) return GameConstant::DefaultStageData();
-  std::vector<int> levels = FromCommaList(text);
+  std::vector<int> levels = FromCommaList(FirstPieces(text, GameConstant::SlotCount));
   levels.resize(GameConstant::SlotCount);
   for (int& level : levels) level = std::clamp(level, 0, maxLevel);
   return ToCommaList(levels);
 }
 
 std::string NearestTalents(const std::string& text, int maxLevel) {
-  auto [levels, sound] = TalentsFromJson(text);
-  if (std::ssize(levels) > maxLevel) {
-    levels.resize(maxLevel);
-    sound = false;
-  }
+  const auto [levels, sound] = TalentsFromJson(text, maxLevel);
   return sound ? text : ToJson(levels);
 }
 
 // Play adds a level once, and only one that it can reach. Pieces that are no such level are left out; they could never
-// be found anyway, since a piece is found by its exact text.
+// be found anyway, since a piece is found by its exact text. So a list holds at most `maxLevel` pieces, and of a longer
+// one only so many are read.
 std::string NearestLevelList(const std::string& text, int maxLevel) {
   std::vector<int> levels;
   std::unordered_set<int> seen;
-  for (const std::string_view piece : Split(text, ',')) {
+  for (const std::string_view piece : Split(FirstPieces(text, maxLevel), ',')) {
     const auto level = ParseNumber<int>(piece);
     if (level && *level >= 1 && *level <= maxLevel && std::to_string(*level) == piece && seen.insert(*level).second) {
       levels.push_back(*level);
@@ -94,6 +92,10 @@ int LastSeasonLevel() {
 
 }  // namespace
 
+void KeepDamaged(std::string_view key, std::string_view text) {
+  Prefs::SetString(keys::Damaged(key), Shortened(text, kMostDamagedBytes));
+}
+
 void MendSavedValues() {
   const int maxMergeLevel = LimitOrNone(GameConstant::MaxMergeLevel());
   // Beyond what the display can show, the amount would only cost time in every frame that shows it.
@@ -102,8 +104,11 @@ void MendSavedValues() {
   });
   Mend(keys::kSlotItemLevels, [&](const std::string& text) { return NearestBoard(text, maxMergeLevel); });
   Mend(keys::kTalentLevelDatas, [&](const std::string& text) { return NearestTalents(text, maxMergeLevel); });
-  // The journal's records are judged when it is paid. One nested too deep goes now, before anything can read it.
-  Mend(keys::kLostRewardDatas, [](const std::string& text) { return NestsTooDeep(text) ? std::string() : text; });
+  // The journal's records are judged when it is paid. One nested too deep, or longer than the game could have written,
+  // goes now, before anything can read it.
+  Mend(keys::kLostRewardDatas, [](const std::string& text) {
+    return text.size() > kLongestJournal || NestsTooDeep(text) ? std::string() : text;
+  });
   Mend(keys::kLastOnLineTime, NearestStamp);
   Mend(keys::kSeasonPassesEndTime, NearestStamp);
   // A list of one level is easily written as a number, and put right without a word. The season's table is read only
@@ -127,6 +132,9 @@ void MendSavedValues() {
   for (const auto& [name, type] : NamesOf(PropType{}).members) MendInt(keys::PropCount(PropType{type}), 0);
   for (const auto& [name, type] : NamesOf(TaskType{}).members) MendInt(keys::TaskCount(TaskType{type}), 0);
   for (int level = 1; level <= GameConstant::MaxMergeLevel(); ++level) MendInt(keys::BuyCount(level), 0);
+  // Now, and not with the first frame: a start that is killed on the way, or stopped by what it finds, must not meet
+  // the same values at the next.
+  Prefs::Save();
 }
 
 }  // namespace tg

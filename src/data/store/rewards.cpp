@@ -3,6 +3,7 @@
 #include "data/game_facts.h"
 #include "data/local_data.h"
 #include "data/store/keys.h"
+#include "data/store/mend.h"
 #include "engine/prefs/prefs.h"
 #include "engine/run/log.h"
 #include "engine/run/run_local.h"
@@ -17,12 +18,14 @@ std::vector<RewardData> LocalData::GetLostRewardDatas() {
   std::optional<ReadRewards> read = RewardsFromJson(text);
   if (read && read->unsound.empty()) return std::move(read->sound);
   // What cannot be granted is kept, as the text of a mended value is.
-  Prefs::SetString(keys::Damaged(keys::kLostRewardDatas), text);
+  KeepDamaged(keys::kLostRewardDatas, text);
   if (!read) {
     Log::Error("Parse LostRewardDatas Error:{}", text);
     return {};
   }
+  // The journal keeps only what is granted, so that no later start meets the rest again.
   Log::Warning("The lost rewards {} are not sound and are dropped", read->unsound);
+  PreSetLostRewardDatas(read->sound.empty() ? "" : ToJson(read->sound));
   return std::move(read->sound);
 }
 

@@ -33,6 +33,9 @@ std::string Padded(std::string_view field) { return (field.size() == 1 ? "0" : "
 }  // namespace
 
 std::string FormatOldRegisterTime(std::string text) {
+  // The old version wrote a date and a time of day, some 20 characters. A longer text is none, and is not searched.
+  constexpr std::size_t kLongest = 64;
+  if (text.size() > kLongest) return {};
   const bool afternoon = !RemoveAll(text, "AM") && RemoveAll(text, "PM");
   const std::vector<std::string_view> pieces = Split(text, ' ');
   if (pieces.size() < 2) return {};

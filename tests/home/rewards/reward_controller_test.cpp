@@ -1,5 +1,6 @@
 #include "home/rewards/reward_controller.h"
 
+#include "data/store/mend.h"
 #include "engine/prefs/prefs.h"
 #include "home/board_fixture.h"
 #include "services/sdk_local_data.h"
@@ -91,8 +92,14 @@ TEST_F(RewardTest, AnUnsoundLostRewardIsDroppedAndTheRestArePaid) {
     EXPECT_EQ(LocalData::DiamondCount(), 30);
     EXPECT_EQ(LocalData::CoinCount(), 1500);
     EXPECT_EQ(Prefs::GetString("LostRewardDatas"), "");
-    EXPECT_TRUE(Prefs::GetString("LostRewardDatas_Damaged") == before + record + after);
+    EXPECT_TRUE(Prefs::GetString("LostRewardDatas_Damaged") == Shortened(before + record + after, kMostDamagedBytes));
   }
+  // With nothing left to pay, the journal goes all the same, and the next start does not read it again.
+  Restart();
+  LocalData::PreSetLostRewardDatas("[" + unsound[0] + "]");
+  RewardController::RestoreLostRewardDatas();
+  EXPECT_TRUE(TakeLog("are not sound and are dropped"));
+  EXPECT_EQ(Prefs::GetString("LostRewardDatas"), "");
 }
 
 }  // namespace
