@@ -31,10 +31,6 @@ struct ReadRewards {
   std::vector<RewardData> sound;
   std::string unsound;  // Those left out, as a JSON list; empty when there are none.
 };
-// A popup journals the dozen rewards that it shows at most, some 50 bytes each. A text longer than this the game did
-// not write, and it is not read.
-inline constexpr std::size_t kLongestJournal = 64 * 1024;
-
 // Nothing for a text that is no JSON list, or one nested too deep to read.
 std::optional<ReadRewards> RewardsFromJson(std::string_view text);
 

@@ -143,7 +143,6 @@ TEST_F(LocalDataTest, StartUpMendsUnsoundValuesAndKeepsTheirText) {
        ToJson(std::vector(2, TalentLevelData{true}))},
       {"TalentLevelDatas", R"([{"attackUnlocked":true},)" + TooDeepObject() + "]", "[]"},
       {"LostRewardDatas", TooDeep(), ""},
-      {"LostRewardDatas", Repeated(R"({"type":5,"count":1,"coinShowString":""})", 2'000), ""},
       {"LostRewardDatas", R"([{"type":1,"count":)" + TooDeepObject() + R"(,"coinShowString":""}])", ""},
       {"LastOnLineTime", "yesterday", "0"},
       {"CompletedLevel", LevelsUpTo(1'000'000), LevelsUpTo(80)},
@@ -158,7 +157,7 @@ TEST_F(LocalDataTest, StartUpMendsUnsoundValuesAndKeepsTheirText) {
     Prefs::Set(key, saved);
     StartUp();
     EXPECT_EQ(*Prefs::Find(key), mended);
-    EXPECT_EQ(Prefs::GetString(std::string(key) + "_Damaged", "missing"), Shortened(ToText(saved), kMostDamagedBytes));
+    EXPECT_EQ(Prefs::GetString(std::string(key) + "_Damaged", "missing"), DamagedCopy(ToText(saved)));
     EXPECT_TRUE(TakeLog("is not sound"));
     StartUp();
     EXPECT_FALSE(TakeLog("is not sound"));

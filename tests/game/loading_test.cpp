@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "common/temp_folder.h"
 #include "data/store/mend.h"
@@ -58,10 +59,11 @@ TEST(Loading, OnlyAStartThatReachesTheHomePageLeavesItsSaveAsTheCopy) {
   EXPECT_EQ(copied(), "2");
 }
 
-// Lists within lists, deeper than the stack could follow, in a saved value that holds JSON: the start drops the value
-// with one warning and keeps its text aside, and the copy of the save never holds it.
+// Lists within lists, as deep as a value that is read can hold and deeper than the stack follows under the address
+// sanitizer, in a saved value that holds JSON: the start drops the value with one warning and keeps its text aside, and
+// the copy of the save never holds it.
 TEST(Loading, ASavedValueNestedTooDeepIsDroppedWithOneWarning) {
-  const std::string deep = std::string(60'000, '[') + std::string(60'000, ']');
+  const std::string deep = std::string(kLongestSavedText / 2, '[') + std::string(kLongestSavedText / 2, ']');
   for (const auto& [key, dropped] : {std::pair("LostRewardDatas", ""), {"TalentLevelDatas", "[]"}}) {
     SCOPED_TRACE(key);
     const TempFolder folder;
@@ -76,7 +78,7 @@ TEST(Loading, ASavedValueNestedTooDeepIsDroppedWithOneWarning) {
       PlayScript(player, "until-gone LoadingPanel");
       EXPECT_EQ(said, warnings);
       EXPECT_EQ(Prefs::GetString(key), dropped);
-      EXPECT_TRUE(Prefs::GetString(std::string(key) + "_Damaged") == Shortened(deep, kMostDamagedBytes));
+      EXPECT_TRUE(Prefs::GetString(std::string(key) + "_Damaged") == DamagedCopy(deep));
       player.Restart();
       std::filesystem::remove(folder.path + "/save.db");
     }
@@ -98,6 +100,44 @@ TEST(Loading, WhatTheStartMendsIsSavedBeforeItsFirstFrame) {
                                                   R"("defenseUnlocked":false,"critDamageUnlocked":false,)"
                                                   R"("critProbabilityUnlocked":false}])");
   EXPECT_EQ(ToText(saved.at("CoinCount_Damaged")), "lots");
+}
+
+// A value far longer than any the game writes, under a key that nothing else mends, in the save or in the copy that a
+// recovery goes back to: the start drops it unread with one warning and keeps its start, and the save and its copy are
+// no larger than they would be without it.
+TEST(Loading, AValueLongerThanAnyTheGameWritesIsDroppedUnread) {
+  const std::string text = "é" + std::string(4 << 20, 'e');
+  for (const bool inTheCopy : {false, true}) {
+    SCOPED_TRACE(inTheCopy ? "in the copy" : "in the save");
+    const TempFolder folder;
+    const std::string save = folder.path + "/save.db", backup = folder.path + "/save.backup.db";
+    {
+      const tg::Run run({.dataDir = folder.path});
+      Prefs::SetString("Language", text);
+      Prefs::Save();
+    }
+    if (inTheCopy) {
+      std::filesystem::rename(save, backup);
+      std::ofstream(save) << "not a database";
+    }
+    Player player(WithContent({.dataDir = folder.path}));
+    player.AllowError("save.db is damaged");
+    for (const int warnings : {1, 0}) {
+      int said = 0;
+      Log::Written().Connect(WholeRun(), [&](LogLevel level, const std::string& message) {
+        said += level == LogLevel::Warning && message.find("Language") != message.npos;
+      });
+      PlayScript(player, "until-gone LoadingPanel");
+      EXPECT_EQ(said, warnings);
+      EXPECT_FALSE(Prefs::HasKey("Language"));
+      const std::string kept = Prefs::GetString("Language_Damaged");
+      EXPECT_TRUE(kept == DamagedCopy(text));
+      EXPECT_LE(kept.size(), kLongestSavedText);
+      player.Restart();
+      EXPECT_LT(std::filesystem::file_size(save), 1 << 20);
+      EXPECT_LT(std::filesystem::file_size(backup), 1 << 20);
+    }
+  }
 }
 
 }  // namespace

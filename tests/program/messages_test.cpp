@@ -256,20 +256,20 @@ TEST_F(Messages, ASavedValueReachesTheLogEscapedAndShort) {
   {
     SaveFile save(game.folder.path + "/save.db");
     PrefMap values = save.Read();
-    values["CoinCount"] = "\x1b]0;hi\a\x1b[2J\nerror: forged\r" + std::string(100'000, '9');
+    values["CoinCount"] = "\x1b]0;hi\a\x1b[2J\nerror: forged\r" + std::string(60'000, '9');
     save.Prepare();
     save.Write({"CoinCount"}, values);
   }
   game.LaunchToHomePage();
   EXPECT_EQ(game.process->Quit(), 0);
   ExpectOneLine(*game.process, {"CoinCount '\\x1b]0;hi\\x07\\x1b[2J\\nerror: forged\\r999",
-                                "(100026 bytes in all)' is not sound; it is now '"});
+                                "(60026 bytes in all)' is not sound; it is now '"});
   EXPECT_LT(game.process->Output().size(), 1000);
   EXPECT_LE(game.Saved("CoinCount").size(), 93);
 }
 
-// The list that ended every start, nested 60,000 deep, in the save and in its copy: the start drops it in one line, and
-// the copy that it then takes no longer holds it.
+// The list that ended every start, nested 60,000 deep, in the save and in its copy: longer than any value that the game
+// writes, it is dropped unread in one line, and the copy that the start then takes no longer holds it.
 TEST_F(Messages, ASavedListNestedTooDeepIsDroppedInOneLine) {
   game.LaunchToHomePage();
   ASSERT_EQ(game.process->Quit(), 0);
@@ -285,8 +285,8 @@ TEST_F(Messages, ASavedListNestedTooDeepIsDroppedInOneLine) {
                 fs::copy_options::overwrite_existing);
   game.LaunchToHomePage();
   EXPECT_EQ(game.process->Quit(), 0);
-  ExpectOneLine(*game.process, {"LostRewardDatas '[[[[", "(120000 bytes in all)' is not sound; it is now ''"});
-  EXPECT_EQ(game.Saved("LostRewardDatas_Damaged"), Shortened(deep, kMostDamagedBytes));
+  ExpectOneLine(*game.process, {"LostRewardDatas is not sound: at 120000 bytes", "it is dropped"});
+  EXPECT_EQ(game.Saved("LostRewardDatas_Damaged"), DamagedCopy(deep));
 
   fs::remove(game.folder.path + "/save.db");
   game.LaunchToHomePage();

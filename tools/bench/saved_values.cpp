@@ -13,16 +13,16 @@
 namespace tg {
 namespace {
 
-struct LongValue {
+struct LongSample {
   std::string key;
   std::string piece;  // Repeated, with a comma between, inside the brackets when it is JSON.
   bool json = false, commas = true;
 };
 
-std::vector<LongValue> LongValues() {
+std::vector<LongSample> LongSamples() {
   constexpr std::string_view kTalent = R"({"attackUnlocked":true,"healthUnlocked":true,"defenseUnlocked":true,)"
                                        R"("critDamageUnlocked":false,"critProbabilityUnlocked":false})";
-  std::vector<LongValue> values = {
+  std::vector<LongSample> values = {
       {"TalentLevelDatas", std::string(kTalent), true},
       {"LostRewardDatas", R"({"type":5,"count":1,"coinShowString":""})", true},  // Sound: diamonds.
       {"LostRewardDatas", R"({"type":99,"count":1,"coinShowString":""})", true},
@@ -45,7 +45,7 @@ std::vector<LongValue> LongValues() {
   return values;
 }
 
-std::string Repeated(const LongValue& value, std::size_t pieces) {
+std::string Repeated(const LongSample& value, std::size_t pieces) {
   std::string text = value.json ? "[" : "";
   text.reserve(pieces * (value.piece.size() + 1) + 2);
   for (std::size_t i = 0; i < pieces; ++i) {
@@ -81,7 +81,7 @@ Figures BenchSavedValues(Extent extent) {
                          {"16k", 16'000}, {"64k", 64'000}, {"256k", 256'000}, {"1m", 1'000'000}, {"64mb", 0}};
   Figures figures{{"empty_ms", empty.Median()}};
   double worst = 0;
-  for (const LongValue& value : LongValues()) {
+  for (const LongSample& value : LongSamples()) {
     for (const auto& [size, count] : sizes) {
       const TempFolder folder;
       {

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/parsing.h"
@@ -41,9 +40,7 @@ std::string TimeUtils::GetLocalTimeString(DateTime time) {
 }
 
 DateTime TimeUtils::LocalTimeStringToDateTime(std::string_view text) {
-  // Counted first, so that a long text is never split.
-  if (std::ranges::count(text, '-') == 5) {
-    const auto pieces = Split(text, '-');
+  if (const auto pieces = Split(text, '-'); pieces.size() == 6) {
     const auto part = [&](int index) { return ParseNumber<std::int16_t>(pieces[index]).value_or(0); };
     const DateTime time = Date(part(0), part(1), part(2)) + hours(part(3)) + minutes(part(4)) + seconds(part(5));
     // A wrong digit count, a 30 February or a 25th hour would all be written differently.

@@ -18,16 +18,6 @@ std::vector<int> FromCommaList(std::string_view text) {
   return numbers;
 }
 
-std::string_view FirstPieces(std::string_view text, std::size_t count) {
-  std::size_t start = 0;
-  for (std::size_t piece = 0; piece < count; ++piece) {
-    const std::size_t comma = text.find(',', start);
-    if (comma == text.npos) return text;
-    start = comma + 1;
-  }
-  return text.substr(0, start > 0 ? start - 1 : 0);
-}
-
 std::string_view SavedText(std::string_view key, std::string_view fallback) {
   const auto* text = std::get_if<std::string>(Prefs::Find(key));
   return text ? *text : fallback;

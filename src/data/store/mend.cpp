@@ -49,7 +49,7 @@ BigInt NearestCoins(std::string_view text) {
 
 std::string NearestBoard(const std::string& text, int maxLevel) {
   if (text.find_first_of("0123456789") == text.npos) return GameConstant::DefaultStageData();
-  std::vector<int> levels = FromCommaList(FirstPieces(text, GameConstant::SlotCount));
+  std::vector<int> levels = FromCommaList(text);
   levels.resize(GameConstant::SlotCount);
   for (int& level : levels) level = std::clamp(level, 0, maxLevel);
   return ToCommaList(levels);
@@ -61,12 +61,11 @@ std::string NearestTalents(const std::string& text, int maxLevel) {
 }
 
 // Play adds a level once, and only one that it can reach. Pieces that are no such level are left out; they could never
-// be found anyway, since a piece is found by its exact text. So a list holds at most `maxLevel` pieces, and of a longer
-// one only so many are read.
+// be found anyway, since a piece is found by its exact text.
 std::string NearestLevelList(const std::string& text, int maxLevel) {
   std::vector<int> levels;
   std::unordered_set<int> seen;
-  for (const std::string_view piece : Split(FirstPieces(text, maxLevel), ',')) {
+  for (const std::string_view piece : Split(text, ',')) {
     const auto level = ParseNumber<int>(piece);
     if (level && *level >= 1 && *level <= maxLevel && std::to_string(*level) == piece && seen.insert(*level).second) {
       levels.push_back(*level);
@@ -92,11 +91,23 @@ int LastSeasonLevel() {
 
 }  // namespace
 
+std::string DamagedCopy(std::string_view start, std::size_t size) {
+  constexpr std::size_t kRoomForLength = 64;  // For "... (N bytes in all)".
+  return size <= kLongestSavedText ? std::string(start.substr(0, size))
+                                   : Shortened(start, size, kLongestSavedText - kRoomForLength);
+}
+
 void KeepDamaged(std::string_view key, std::string_view text) {
-  Prefs::SetString(keys::Damaged(key), Shortened(text, kMostDamagedBytes));
+  Prefs::SetString(keys::Damaged(key), DamagedCopy(text));
 }
 
 void MendSavedValues() {
+  // Longer than any value the game writes, whatever its key, and so left unread: to the rest of the game it is missing.
+  for (const LongValue& value : Prefs::DropLongValues()) {
+    Log::Warning("The saved {} is not sound: at {} bytes it is longer than any value of the game, and it is dropped",
+                 value.key, value.size);
+    Prefs::SetString(keys::Damaged(value.key), DamagedCopy(value.start, value.size));
+  }
   const int maxMergeLevel = LimitOrNone(GameConstant::MaxMergeLevel());
   // Beyond what the display can show, the amount would only cost time in every frame that shows it.
   Mend(keys::kCoinCount, [](const std::string& text) {
@@ -104,11 +115,8 @@ void MendSavedValues() {
   });
   Mend(keys::kSlotItemLevels, [&](const std::string& text) { return NearestBoard(text, maxMergeLevel); });
   Mend(keys::kTalentLevelDatas, [&](const std::string& text) { return NearestTalents(text, maxMergeLevel); });
-  // The journal's records are judged when it is paid. One nested too deep, or longer than the game could have written,
-  // goes now, before anything can read it.
-  Mend(keys::kLostRewardDatas, [](const std::string& text) {
-    return text.size() > kLongestJournal || NestsTooDeep(text) ? std::string() : text;
-  });
+  // The journal's records are judged when it is paid. One nested too deep goes now, before anything can read it.
+  Mend(keys::kLostRewardDatas, [](const std::string& text) { return NestsTooDeep(text) ? std::string() : text; });
   Mend(keys::kLastOnLineTime, NearestStamp);
   Mend(keys::kSeasonPassesEndTime, NearestStamp);
   // A list of one level is easily written as a number, and put right without a word. The season's table is read only

@@ -38,6 +38,14 @@ class Store {
 
   void TakeBackup() { backupDue = folder.has_value(); }
 
+  std::vector<LongValue> DropLongValues() {
+    if (!folder) return {};
+    std::vector<LongValue> dropped = folder->TakeLongValues();
+    // None is in memory, so the next write deletes each.
+    for (const LongValue& value : dropped) unsaved.insert(value.key);
+    return dropped;
+  }
+
   void Touch(std::string_view key) {
     if (folder) unsaved.emplace(key);
   }
@@ -135,6 +143,8 @@ void Prefs::DeleteKey(std::string_view key) {
   Store& store = RunLocal<Store>();
   if (store.values.erase(std::string(key)) > 0) store.Touch(key);
 }
+
+std::vector<LongValue> Prefs::DropLongValues() { return RunLocal<Store>().DropLongValues(); }
 
 void Prefs::Save() { RunLocal<Store>().Save(); }
 

@@ -4,10 +4,21 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace tg {
 
 using PrefValue = std::variant<std::int64_t, double, std::string>;
+
+// The longest saved text or blob that is read. The game writes none longer than a few KB, so a longer one is not its
+// own, and reading it would cost every start the time it takes to read and copy it.
+inline constexpr std::size_t kLongestSavedText = 64 * 1024;
+
+// A saved value that was too long to read: the first kLongestSavedText + 1 bytes of it, and its length.
+struct LongValue {
+  std::string key, start;
+  std::size_t size = 0;
+};
 
 // Small values that outlast the run, by key. All are held in memory, so reading is a hash lookup. A setter takes effect
 // at once, and what a frame wrote is saved together at its end: a kill loses all of it or none. A write that fails is
@@ -28,6 +39,9 @@ class Prefs {
   static void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
   static bool HasKey(std::string_view key) { return Find(key) != nullptr; }
+  // The values that were too long to read when the save was opened, which read as missing. Each is deleted from the
+  // save at its next write; the first call gives them all, any later one none.
+  static std::vector<LongValue> DropLongValues();
   static void DeleteKey(std::string_view key);
 
   // The value as it is stored, or null. The pointer lasts until the key is next written.

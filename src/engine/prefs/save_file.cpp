@@ -72,7 +72,7 @@ SaveFile::SaveFile(const std::filesystem::path& path) : database(nullptr, sqlite
   sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
-PrefMap SaveFile::Read() {
+PrefMap SaveFile::Read(std::vector<LongValue>* tooLong) {
   const Statement check = Compile("PRAGMA integrity_check(1)");
   if (!Step(check) || TextAt(check.get(), 0) != "ok") throw SaveError("it fails its integrity check", true);
   // A trigger, a view, an index, a constraint or a column of anyone else's may refuse, drop or change what a save
@@ -81,10 +81,41 @@ PrefMap SaveFile::Read() {
   std::vector<std::string> schema;
   if (sqlite3_exec(database.get(), kListSchema, ListEntry, &schema, nullptr) != SQLITE_OK) Fail();
   if (schema != OwnSchema()) throw SaveError("its schema is not the game's own", true);
+  // Each row's kind is read first, and of a text or blob its size, neither of which reads what it holds. Only a value
+  // that is not too long is then read.
   PrefMap values;
-  for (const Statement rows = Compile("SELECT key, value FROM prefs"); Step(rows);) {
-    values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
+  std::vector<LongValue> longValues;
+  const Statement value = Compile("SELECT value FROM prefs WHERE rowid = ?");
+  // One handle moves from row to row, since opening one compiles a statement.
+  std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> blob(nullptr, sqlite3_blob_close);
+  const auto open = [&](sqlite3_int64 row) {
+    if (blob) {
+      if (sqlite3_blob_reopen(blob.get(), row) != SQLITE_OK) Fail();
+      return;
+    }
+    sqlite3_blob* opened = nullptr;
+    const int result = sqlite3_blob_open(database.get(), "main", "prefs", "value", row, 0, &opened);
+    blob.reset(opened);
+    if (result != SQLITE_OK) Fail();
+  };
+  for (const Statement rows = Compile("SELECT rowid, key, typeof(value) IN ('text', 'blob') FROM prefs"); Step(rows);) {
+    const sqlite3_int64 row = sqlite3_column_int64(rows.get(), 0);
+    std::string key = TextAt(rows.get(), 1);
+    if (sqlite3_column_int(rows.get(), 2) == 1) {
+      open(row);
+      const auto size = static_cast<std::size_t>(sqlite3_blob_bytes(blob.get()));
+      if (size > kLongestSavedText) {
+        std::string start(kLongestSavedText + 1, '\0');
+        if (sqlite3_blob_read(blob.get(), start.data(), static_cast<int>(start.size()), 0) != SQLITE_OK) Fail();
+        longValues.push_back({std::move(key), std::move(start), size});
+        continue;
+      }
+    }
+    sqlite3_bind_int64(value.get(), 1, row);
+    if (Step(value)) values[std::move(key)] = ValueAt(value.get(), 0);
+    sqlite3_reset(value.get());
   }
+  if (tooLong) *tooLong = std::move(longValues);
   return values;
 }
 
@@ -94,6 +125,9 @@ void SaveFile::Prepare() {
   Execute(kMakeTable);
   Execute("PRAGMA journal_mode=WAL");
   Execute("PRAGMA synchronous=NORMAL");
+  // The system's SQLite may write zeros over every page that it frees, which would make dropping a long value cost as
+  // much as writing it again. The save holds no secrets.
+  Execute("PRAGMA secure_delete=FAST");
   sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
@@ -109,6 +143,16 @@ void SaveFile::Write(const PrefKeys& keys, const PrefMap& values) {
     sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+}
+
+void SaveFile::Compact() {
+  std::int64_t freeBytes = 0;
+  {
+    const Statement free = Compile("SELECT freelist_count * page_size FROM pragma_freelist_count, pragma_page_size");
+    if (Step(free)) freeBytes = sqlite3_column_int64(free.get(), 0);
+  }
+  // Only once the statement is done: no VACUUM runs beside another.
+  if (freeBytes > static_cast<std::int64_t>(kLongestSavedText)) Execute("VACUUM");
 }
 
 void SaveFile::CopyTo(const std::filesystem::path& target) {

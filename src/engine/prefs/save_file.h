@@ -31,12 +31,16 @@ class SaveFile {
  public:
   explicit SaveFile(const std::filesystem::path& path);
 
-  // Checks the whole file first, and that it holds the game's own table and nothing else.
-  PrefMap Read();
+  // Checks the whole file first, and that it holds the game's own table and nothing else. A text or blob longer than
+  // kLongestSavedText is left out unread, and listed in `tooLong` when it is given.
+  PrefMap Read(std::vector<LongValue>* tooLong = nullptr);
   // Makes it ready for Write.
   void Prepare();
   // Stores those keys in one transaction; one that has no value is deleted.
   void Write(const PrefKeys& keys, const PrefMap& values);
+  // Gives the disk back the room that deleted values left, when it is more than any one value the game writes: the
+  // room of a long value would otherwise be carried on in the file, and in every copy of it.
+  void Compact();
   void CopyTo(const std::filesystem::path& target);
 
  private:

@@ -66,7 +66,7 @@ PrefMap SaveFolder::Load() {
   }
   file.emplace(save);
   try {
-    return file->Read();
+    return file->Read(&tooLong);
   } catch (const SaveError& error) {
     if (!error.damaged) throw;
     // Most likely a first start that got no further than making the file, but it may have been a save.
@@ -88,7 +88,7 @@ PrefMap SaveFolder::Recover(const std::string& problem) {
   std::string backupDamage;
   if (HasBackup()) {
     try {
-      values = SaveFile(backup).Read();
+      values = SaveFile(backup).Read(&tooLong);
       restoring = true;
     } catch (const SaveError& error) {
       if (!error.damaged) throw;
@@ -118,6 +118,17 @@ PrefMap SaveFolder::Recover(const std::string& problem) {
              restoring ? "from the copy taken at its last good start" : "afresh");
   file.emplace(save);
   return values;
+}
+
+void SaveFolder::Write(const PrefKeys& keys, const PrefMap& values) {
+  file->Write(keys, values);
+  if (std::exchange(written, true)) return;
+  try {
+    file->Compact();
+  } catch (const SaveError& error) {
+    // The save is sound; it only takes more room than it needs.
+    Log::Warning("{} could not be made smaller: {}", save.string(), error.what());
+  }
 }
 
 bool SaveFolder::HasBackup() const {

@@ -3,6 +3,7 @@
 #include <dirent.h>
 
 #include <optional>
+#include <utility>
 
 #include "engine/prefs/save_file.h"
 
@@ -16,9 +17,12 @@ class SaveFolder {
   // Fills `values`. Throws a std::runtime_error when the folder cannot be used.
   SaveFolder(std::filesystem::path folder, PrefMap& values);
 
-  void Write(const PrefKeys& keys, const PrefMap& values) { file->Write(keys, values); }
+  // The first write of a run, which saves what the start mended, also gives back the room of what was deleted.
+  void Write(const PrefKeys& keys, const PrefMap& values);
   // Copies what is saved to save.backup.db. A copy that fails is reported, and the last one is kept.
   void TakeBackup();
+  // The values that were too long to read, once.
+  std::vector<LongValue> TakeLongValues() { return std::exchange(tooLong, {}); }
 
  private:
   void Lock();
@@ -30,6 +34,8 @@ class SaveFolder {
   std::filesystem::path folder, save, backup;
   std::unique_ptr<DIR, int (*)(DIR*)> lock{nullptr, closedir};
   std::optional<SaveFile> file;
+  std::vector<LongValue> tooLong;
+  bool written = false;
 };
 
 }  // namespace tg

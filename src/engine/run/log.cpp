@@ -56,11 +56,13 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-std::string Shortened(std::string_view text, std::size_t maxBytes) {
-  if (text.size() <= maxBytes) return std::string(text);
+std::string Shortened(std::string_view text, std::size_t maxBytes) { return Shortened(text, text.size(), maxBytes); }
+
+std::string Shortened(std::string_view start, std::size_t size, std::size_t maxBytes) {
+  if (size <= maxBytes) return std::string(start);
   std::size_t end = maxBytes;
-  while (end > 0 && IsContinuation(text[end])) --end;
-  return fmt::format("{}... ({} bytes in all)", text.substr(0, end), text.size());
+  while (end > 0 && IsContinuation(start[end])) --end;
+  return fmt::format("{}... ({} bytes in all)", start.substr(0, end), size);
 }
 
 std::string WithoutColorTags(std::string message) {

@@ -19,6 +19,8 @@ enum class LogLevel { Info, Warning, Error };
 std::string Escaped(std::string_view text);
 // All of a short text; of a long one, its start, cut between characters, and how long it was.
 std::string Shortened(std::string_view text, std::size_t maxBytes);
+// The same of a text that is `size` bytes long, of which `start` holds at least the first maxBytes + 1.
+std::string Shortened(std::string_view start, std::size_t size, std::size_t maxBytes);
 // How a program prints a message that may quote bytes from outside, such as those of a damaged file or a hostile
 // setting: shortened and escaped, on one line.
 inline std::string OneLine(std::string_view message) { return Escaped(Shortened(message, 1000)); }

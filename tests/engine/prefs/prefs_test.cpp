@@ -447,6 +447,37 @@ TEST_F(PrefsTest, AnEmptyFileIsDamageOnlyOnceThereWasProgress) {
   EXPECT_TRUE(TakeLog("is damaged"));
 }
 
+// A text or a blob longer than any value that the game writes is not read: it reads as missing, its start and length
+// are handed on once, and the next write deletes it and gives its room back to the disk. One as long as the bound is
+// read.
+TEST_F(PrefsTest, AValueTooLongToReadIsHandedOnAndItsRoomGivenBack) {
+  constexpr std::size_t kLong = 4 << 20;
+  Restart({});
+  MakeDatabase(path + "/save.db",
+               fmt::format("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES "
+                           "('text', printf('%.*c', {0}, 'x')), ('blob', zeroblob({0})), "
+                           "('fits', printf('%.*c', {1}, 'y')), ('coins', 3)",
+                           kLong, kLongestSavedText));
+  Start();
+  EXPECT_FALSE(Prefs::HasKey("text"));
+  EXPECT_FALSE(Prefs::HasKey("blob"));
+  EXPECT_EQ(Prefs::GetString("fits"), std::string(kLongestSavedText, 'y'));
+  const std::vector<LongValue> dropped = Prefs::DropLongValues();
+  ASSERT_EQ(dropped.size(), 2);
+  for (const LongValue& value : dropped) {
+    EXPECT_EQ(value.size, kLong);
+    EXPECT_TRUE(value.start == std::string(kLongestSavedText + 1, value.key == "text" ? 'x' : '\0')) << value.key;
+  }
+  EXPECT_TRUE(Prefs::DropLongValues().empty());
+  Step();
+  Restart({});
+  EXPECT_LT(std::filesystem::file_size(path + "/save.db"), kLong / 4);
+  Start();
+  EXPECT_TRUE(Prefs::DropLongValues().empty());
+  EXPECT_EQ(Prefs::GetInt("coins"), 3);
+  EXPECT_EQ(Prefs::GetString("fits").size(), kLongestSavedText);
+}
+
 TEST_F(PrefsTest, AFailedWriteIsReportedOnceAndSavedLater) {
   Prefs::SetInt("coins", 7);
   bool reported = false, reportedAgain = false;

@@ -92,7 +92,7 @@ TEST_F(RewardTest, AnUnsoundLostRewardIsDroppedAndTheRestArePaid) {
     EXPECT_EQ(LocalData::DiamondCount(), 30);
     EXPECT_EQ(LocalData::CoinCount(), 1500);
     EXPECT_EQ(Prefs::GetString("LostRewardDatas"), "");
-    EXPECT_TRUE(Prefs::GetString("LostRewardDatas_Damaged") == Shortened(before + record + after, kMostDamagedBytes));
+    EXPECT_TRUE(Prefs::GetString("LostRewardDatas_Damaged") == DamagedCopy(before + record + after));
   }
   // With nothing left to pay, the journal goes all the same, and the next start does not read it again.
   Restart();
