@@ -5,6 +5,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/view.h"
 #include "engine/run/run.h"
+#include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -221,9 +222,11 @@ TEST(Toasts, CoverNoControlInReach) {
             // A press goes through a toast, so over a list it hides no more than the rows' own controls.
             const Object* hit = HitTest(toast.Center());
             EXPECT_FALSE(hit && hit->IsWithin(*plate));
-            for (const Object* control : ReachableControls()) {
-              if (control->InInterface()) continue;  // Those are under the toasts, below.
-              EXPECT_FALSE(toast.Overlaps(ControlBounds(*control))) << control->Path() << ", frame " << frame;
+            // Those of the interface are under the toasts, below.
+            for (const BoxCollider* box : Scene::Current().FindAll<BoxCollider>()) {
+              const Object& control = box->Self();
+              if (!box->Running() || !box->tappable || control.InInterface() || !ReachPoint(control)) continue;
+              EXPECT_FALSE(toast.Overlaps(ControlBounds(control))) << control.Path() << ", frame " << frame;
             }
             for (const auto& [object, bounds] : UnderToasts()) {
               EXPECT_FALSE(toast.Overlaps(bounds)) << object->Path() << ", frame " << frame;
