@@ -110,9 +110,9 @@ std::vector<Rect> Outside(const Rect& shown, const Rect& cover) {
 
 // Where the controls and the texts are that are drawn under the toasts, as far as they show. What a window dims counts,
 // as the player still reads it.
-std::vector<std::pair<const Object*, Rect>> UnderToasts() {
+std::vector<std::pair<const Object*, Rect>> UnderToasts(const std::vector<StackedObject>& stack) {
   std::vector<std::pair<const Object*, Rect>> under;
-  for (const StackedObject& entry : StackInterface()) {
+  for (const StackedObject& entry : stack) {
     const Object& object = *entry.object;
     if (InToast(object)) break;
     const Rect bounds = ScreenBounds(object).Intersection(entry.clip.value_or(Rect{{}, ScreenSize()}));
@@ -133,8 +133,8 @@ std::vector<std::pair<const Object*, Rect>> UnderToasts() {
 }
 
 // How strongly a toast's plate is drawn.
-float Strength(const Object& plate) {
-  for (const StackedObject& entry : StackInterface()) {
+float Strength(const std::vector<StackedObject>& stack, const Object& plate) {
+  for (const StackedObject& entry : stack) {
     if (entry.object == &plate) return entry.alpha;
   }
   return 0;
@@ -210,7 +210,8 @@ TEST(Toasts, CoverNoControlInReach) {
         for (int frame = 0; frame < 130; ++frame) {
           if (frame == 30 && !toasting.then.empty()) PlayScript(player, toasting.then);
           std::vector<Object*> plates = FindVisible("ToastItem/Plate");
-          std::erase_if(plates, [](const Object* plate) { return Strength(*plate) <= 0; });
+          const std::vector<StackedObject> stack = StackInterface();
+          std::erase_if(plates, [&](const Object* plate) { return Strength(stack, *plate) <= 0; });
           std::erase_if(places, [&](const auto& entry) {
             return std::ranges::none_of(plates, [&](const Object* plate) { return plate->Parent() == entry.first; });
           });
@@ -228,7 +229,7 @@ TEST(Toasts, CoverNoControlInReach) {
               if (!box->Running() || !box->tappable || control.InInterface() || !ReachPoint(control)) continue;
               EXPECT_FALSE(toast.Overlaps(ControlBounds(control))) << control.Path() << ", frame " << frame;
             }
-            for (const auto& [object, bounds] : UnderToasts()) {
+            for (const auto& [object, bounds] : UnderToasts(stack)) {
               EXPECT_FALSE(toast.Overlaps(bounds)) << object->Path() << ", frame " << frame;
             }
           }
@@ -238,7 +239,7 @@ TEST(Toasts, CoverNoControlInReach) {
               const Rect top = ScreenBounds(*plates[upper]), under = ScreenBounds(*plates[lower]);
               if (!top.Overlaps(under)) continue;
               EXPECT_EQ(top.Intersection(under), under) << "frame " << frame;
-              EXPECT_GT(Strength(*plates[upper]), 0.99f) << "frame " << frame;
+              EXPECT_GT(Strength(stack, *plates[upper]), 0.99f) << "frame " << frame;
             }
           }
           player.Step();
