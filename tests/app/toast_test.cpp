@@ -27,7 +27,7 @@ TEST_F(ToastTest, ToastsComeAndGoWhileTimeStandsAndAreUsedAgain) {
     const std::vector<Text*> shown = toasts.Self().GetAllInChildren<Text>();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1]->GetText(), "two");
-    EXPECT_NEAR(ScreenBounds(*shown[1]->Self().Parent()).Size().y, 50, 0.1f);
+    EXPECT_NEAR(ScreenBounds(*shown[1]->Self().Parent()).Size().y, 36, 0.1f);
     Wait(1);
     EXPECT_EQ(toasts.Self().GetInChildren<Text>(), nullptr);
   }

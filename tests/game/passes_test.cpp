@@ -40,6 +40,9 @@ TEST_F(Passes, TheGrowPassOpensRowByRowWithItsFreeRewards) {
   Claim("Btn_GetFree");
   EXPECT_GE(LocalData::CoinCount(), 12300);
   Claim("Btn_GetFree");
+  // The third row's buttons lie at the foot of the list, above the toasts' strip: a turn of the wheel shows them.
+  Input::QueueWheel(ScreenCenter(*FindReachable("Btn_GetPurchase")), -1);
+  player.Wait(0.5);
   Claim("Btn_GetFree");
   EXPECT_EQ(Count("Btn_GetFree"), 0u);
   Claim("Btn_GetPurchase#2");

@@ -1,9 +1,18 @@
+#include <algorithm>
+#include <map>
+
 #include "engine/physics/box_collider.h"
 #include "engine/render/drawable.h"
 #include "engine/render/view.h"
+#include "engine/run/run.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input.h"
+#include "engine/ui/pointer_handler.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/stacking.h"
 #include "game_test.h"
 
 namespace tg {
@@ -72,8 +81,68 @@ Rect ControlBounds(const Object& control) {
   return View::Main()->ToScreen().Box(control.World().Box(local));
 }
 
-// A toast lies over none of the controls in reach, in a battle or at home, while the window that it came from is open
-// and after it has closed.
+bool InToast(const Object& object) {
+  for (const Object* above = &object; above; above = above->Parent()) {
+    if (above->name == "ToastItem") return true;
+  }
+  return false;
+}
+
+// Whether it hides what lies under it: a window's body, or a solid surface that takes the presses, such as a backdrop,
+// a page's background or a header that a list passes under.
+bool Hides(const Object& object, float alpha) {
+  const auto* image = object.Get<Image>();
+  const bool solid = image && image->Running() && alpha * image->Alpha() > 0.99f;
+  return solid && (image->takesInput || object.name == "Bg");
+}
+
+// What is left of the rectangle around the cover, in up to four pieces.
+std::vector<Rect> Outside(const Rect& shown, const Rect& cover) {
+  if (!shown.Overlaps(cover)) return {shown};
+  std::vector<Rect> pieces{
+      {shown.min, {shown.max.x, cover.min.y}},
+      {{shown.min.x, cover.max.y}, shown.max},
+      {{shown.min.x, std::max(shown.min.y, cover.min.y)}, {cover.min.x, std::min(shown.max.y, cover.max.y)}},
+      {{cover.max.x, std::max(shown.min.y, cover.min.y)}, {shown.max.x, std::min(shown.max.y, cover.max.y)}}};
+  std::erase_if(pieces, [](const Rect& piece) { return piece.Size().x <= 0 || piece.Size().y <= 0; });
+  return pieces;
+}
+
+// Where the controls and the texts are that are drawn under the toasts, as far as they show. What a window dims counts,
+// as the player still reads it.
+std::vector<std::pair<const Object*, Rect>> UnderToasts(const std::vector<StackedObject>& stack) {
+  std::vector<std::pair<const Object*, Rect>> under;
+  for (const StackedObject& entry : stack) {
+    const Object& object = *entry.object;
+    if (InToast(object)) break;
+    const Rect bounds = ScreenBounds(object).Intersection(entry.clip.value_or(Rect{{}, ScreenSize()}));
+    if (Hides(object, entry.alpha)) {
+      std::vector<std::pair<const Object*, Rect>> left;
+      for (const auto& [shown, part] : under) {
+        for (const Rect& piece : Outside(part, bounds)) left.emplace_back(shown, piece);
+      }
+      under = std::move(left);
+    }
+    const auto* text = object.Get<Text>();
+    const auto* handler = object.Get<PointerHandler>();
+    const bool words = text && text->Running() && text->Alpha() > 0 && !text->GetText().empty();
+    if (entry.alpha <= 0 || !(words || (handler && handler->Running() && !object.Get<ScrollView>()))) continue;
+    if (bounds.Size().x > 0 && bounds.Size().y > 0) under.emplace_back(&object, bounds);
+  }
+  return under;
+}
+
+// How strongly a toast's plate is drawn.
+float Strength(const std::vector<StackedObject>& stack, const Object& plate) {
+  for (const StackedObject& entry : stack) {
+    if (entry.object == &plate) return entry.alpha;
+  }
+  return 0;
+}
+
+// A toast lies over none of the controls and none of the texts under it, in a battle or at home, on every frame of its
+// life: while the window that it came from is open and after it has closed. It stays where it came, and one that comes
+// over another hides it whole.
 TEST(Toasts, CoverNoControlInReach) {
   struct Toasting {
     const char* what;
@@ -137,19 +206,43 @@ TEST(Toasts, CoverNoControlInReach) {
         Player player(WithContent({.screenSize = screen}));
         PlayScript(player, "set Language \"" + language + "\"\n" + toasting.toToast);
         bool shown = false;
-        for (int step = 0; step < 18; ++step) {
-          if (step == 5 && !toasting.then.empty()) PlayScript(player, toasting.then);
-          for (const Object* plate : FindVisible("ToastItem/Plate")) {
+        std::map<const Object*, Vec2> places;  // Of the toasts showing, where each came.
+        for (int frame = 0; frame < 130; ++frame) {
+          if (frame == 30 && !toasting.then.empty()) PlayScript(player, toasting.then);
+          std::vector<Object*> plates = FindVisible("ToastItem/Plate");
+          const std::vector<StackedObject> stack = StackInterface();
+          std::erase_if(plates, [&](const Object* plate) { return Strength(stack, *plate) <= 0; });
+          std::erase_if(places, [&](const auto& entry) {
+            return std::ranges::none_of(plates, [&](const Object* plate) { return plate->Parent() == entry.first; });
+          });
+          for (const Object* plate : plates) {
             shown = true;
+            const Rect toast = ScreenBounds(*plate);
+            const Vec2 place = ScreenCenter(*plate->Parent());
+            EXPECT_EQ(places.try_emplace(plate->Parent(), place).first->second, place) << "frame " << frame;
             // A press goes through a toast, so over a list it hides no more than the rows' own controls.
-            const Object* hit = HitTest(ScreenBounds(*plate).Center());
+            const Object* hit = HitTest(toast.Center());
             EXPECT_FALSE(hit && hit->IsWithin(*plate));
-            for (const Object* control : ReachableControls()) {
-              if (control->Get<ScrollView>()) continue;
-              EXPECT_FALSE(ScreenBounds(*plate).Overlaps(ControlBounds(*control))) << control->Path();
+            // Those of the interface are under the toasts, below.
+            for (const BoxCollider* box : Scene::Current().FindAll<BoxCollider>()) {
+              const Object& control = box->Self();
+              if (!box->Running() || !box->tappable || control.InInterface() || !ReachPoint(control)) continue;
+              EXPECT_FALSE(toast.Overlaps(ControlBounds(control))) << control.Path() << ", frame " << frame;
+            }
+            for (const auto& [object, bounds] : UnderToasts(stack)) {
+              EXPECT_FALSE(toast.Overlaps(bounds)) << object->Path() << ", frame " << frame;
             }
           }
-          player.Wait(0.1);
+          // Toasts at one place read as one line unless the one on top hides those under it whole.
+          for (std::size_t upper = 1; upper < plates.size(); ++upper) {
+            for (std::size_t lower = 0; lower < upper; ++lower) {
+              const Rect top = ScreenBounds(*plates[upper]), under = ScreenBounds(*plates[lower]);
+              if (!top.Overlaps(under)) continue;
+              EXPECT_EQ(top.Intersection(under), under) << "frame " << frame;
+              EXPECT_GT(Strength(stack, *plates[upper]), 0.99f) << "frame " << frame;
+            }
+          }
+          player.Step();
         }
         EXPECT_TRUE(shown);
       }

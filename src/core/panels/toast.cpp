@@ -6,6 +6,7 @@
 #include "core/pools/pool_manager.h"
 #include "core/resources/required.h"
 #include "engine/scene/binder.h"
+#include "engine/ui/canvas.h"
 
 namespace tg {
 
@@ -16,20 +17,27 @@ void Toast::Bind(Binder& bind) {
 
 void Toast::Recycle() { PoolManager::Instance().Despawn(Self()); }
 
-// As a toast comes and then every frame before the layout, so that none is drawn where the panel on top did not ask.
+// Before the layout, so that a toast is first drawn where it stays.
 void ToastManager::OnAnimate() {
-  if (std::ranges::any_of(Self().Children(), &Object::Active)) TakeLine();
-}
-
-void ToastManager::TakeLine() {
-  Self().SetAnchoredPosition(restingPlace);
-  const PanelBase* top = UIManager::Existing() ? UIManager::Existing()->TopPanel() : nullptr;
-  if (const Object* line = top ? top->Self().FindBelow("ToastLine") : nullptr)
-    Self().SetPosition(Vec2(line->Position()));
+  PanelBase* top = UIManager::Existing() ? UIManager::Existing()->TopPanel() : nullptr;
+  if (top != over.Get()) {
+    // What lies under the toasts showing has changed, so they go; those not shown yet take the new line.
+    over = top;
+    const std::vector<Object*> toasts = Self().Children();
+    for (Object* toast : toasts) {
+      if (toast->Active() && toast->Require<CanvasGroup>().Alpha() > 0) PoolManager::Instance().Despawn(*toast);
+    }
+    Self().SetAnchoredPosition(restingPlace);
+    const Object* line = top ? top->Self().FindBelow("ToastLine") : nullptr;
+    if (line && line->Active()) Self().SetPosition(Vec2(line->Position()));
+  }
+  for (Object* toast : Self().Children()) {
+    if (std::ranges::find(raised, toast) == raised.end()) toast->Require<CanvasGroup>().SetAlpha(1);
+  }
+  raised.clear();
 }
 
 void ToastManager::ShowToast(std::string text) {
-  TakeLine();
   Object& toast = *PoolManager::Instance().Spawn(RequiredItem("Toast"));
   toast.name = "ToastItem";
   toast.SetParent(&Self());
@@ -37,6 +45,8 @@ void ToastManager::ShowToast(std::string text) {
   toast.SetLocalScale(1);
   toast.SetLocalPosition(Vec3(0, -100, 0));
   toast.Require<Toast>().Show(std::move(text));
+  toast.Require<CanvasGroup>().SetAlpha(0);
+  raised.emplace_back(&toast);
 }
 
 }  // namespace tg

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/panels/panel_base.h"
 #include "core/singletons/mono_singleton.h"
 #include "engine/text/text.h"
 
@@ -19,10 +21,11 @@ class Toast final : public Component {
   Handle<Text> text;
 };
 
-// The object under which toasts appear. It rests low, under the windows. A page on which that would cover its own
-// controls marks a better place with an object named "ToastLine", and while that page is on top the manager stands
-// there. The toasts showing go with it, so that one raised in a window moves to the page's line once the window has
-// closed.
+// The object under which toasts appear. It rests low, under the windows. A page or a window on which that would cover
+// what the player reads marks a better place with an object named "ToastLine". A toast shows from the frame after it
+// was raised, once the steps that raised it have closed and opened their windows, over the panel then on top: the
+// manager stands at that panel's line, and does not move while the toast shows. Once another panel is on top, the
+// toasts showing go at once, since what lies under them has changed.
 class ToastManager final : public MonoSingleton<ToastManager> {
  public:
   void ShowToast(std::string text);
@@ -30,9 +33,10 @@ class ToastManager final : public MonoSingleton<ToastManager> {
  private:
   void OnCreate() override { restingPlace = Self().AnchoredPosition(); }
   void OnAnimate() override;
-  void TakeLine();
 
   Vec2 restingPlace;
+  Handle<PanelBase> over;       // The panel that the toasts showing came over.
+  std::vector<Object*> raised;  // In this frame, and not shown yet. Only compared, as the pool keeps them.
 };
 
 }  // namespace tg
