@@ -109,9 +109,10 @@ TEST_F(Talents, ThePageReopensAtTheProgressEvenIfItWasLeftMidPurchase) {
   EXPECT_EQ(LocalData::GetTalentLevelDataByLevel(2), (TalentLevelData{true, true}));
 }
 
-// Whether all of it can be seen: within the list, below the header and the bars at the top, above the bottom bar.
+// Whether all of it can be seen: within the list, below the header and the bars at the top, above the bottom bar. What
+// is brought into view comes to rest against the header's edge, so a pixel is left for rounding.
 bool InView(const Object& object) {
-  const Rect bounds = ScreenBounds(object);
+  const Rect bounds{ScreenBounds(object).min + 1.0f, ScreenBounds(object).max - 1.0f};
   if (bounds.Intersection(ScreenBounds(*FindVisible("TalentPanel/ScrollView").at(0))) != bounds) return false;
   for (const char* cover : {"TalentPanel/Header", "TalentPanel/Name", "TopMenu", "BottomNavigationBar"}) {
     for (const Object* root : FindVisible(cover)) {
@@ -137,7 +138,7 @@ void ExpectNodeInView(const std::string& node, const char* when) {
 }
 
 void ExpectBubbleInView(const std::string& node) {
-  for (const char* part : {"TitleText", "ValueText", "BuyButton"}) {
+  for (const char* part : {"Body", "TitleText", "ValueText", "BuyButton"}) {
     for (const Object* shown : FindVisible(std::string("TalentBubble/") + part)) {
       EXPECT_TRUE(InView(*shown)) << part << " over " << node;
     }
