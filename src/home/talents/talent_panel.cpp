@@ -131,11 +131,12 @@ void TalentPanel::OnTalentBought(TalentNode node) {
   const auto nextRoot = levelRoots.find(next.level);
   if (nextRoot != levelRoots.end()) nextRoot->second->Evaluate();
   SizeTopBackground(true);
-  // The next node up the trunk is the one to buy, and may lie under the header.
-  if (nextRoot != levelRoots.end() && !IsCritTalent(node.type)) {
-    const Object& item = nextRoot->second->GetTalentItemByType(next.type)->Self();
-    BringDown(LevelCentre(next.level) + item.LocalPosition().y + item.Size().y / 2 + kNodeClearance);
-  }
+  // The next node up the trunk is the one to buy once it opens, and may lie under the header.
+  if (nextRoot == levelRoots.end() || IsCritTalent(node.type)) return;
+  const TalentItem& item = *nextRoot->second->GetTalentItemByType(next.type);
+  if (!item.isCanBuy) return;
+  const float top = item.Self().LocalPosition().y + item.Self().Size().y / 2;
+  BringDown(LevelCentre(next.level) + top + kNodeClearance);
 }
 
 void TalentPanel::ReadRecords() {
