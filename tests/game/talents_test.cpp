@@ -138,6 +138,7 @@ void ExpectNodeInView(const std::string& node, const char* when) {
 }
 
 void ExpectBubbleInView(const std::string& node) {
+  EXPECT_FALSE(FindVisible("TalentBubble/Body").empty()) << node;
   for (const char* part : {"Body", "TitleText", "ValueText", "BuyButton"}) {
     for (const Object* shown : FindVisible(std::string("TalentBubble/") + part)) {
       EXPECT_TRUE(InView(*shown)) << part << " over " << node;
@@ -184,12 +185,14 @@ TEST(TalentPage, ShowsTheNextNodeAndWholeBubbles) {
         play("tap FightButton\ntap TalentButton\nwait 0.5");
       }
       for (const float pull : {0.0f, 450.0f, -300.0f, 700.0f}) {
-        const Vec2 middle = screen / 2.0f;
-        player.Press(middle);
-        player.MoveTo(middle + Vec2(0, pull), 20);
-        player.Wait(0.3);
-        player.Release();
-        player.Wait(1);
+        if (pull != 0) {
+          const Vec2 middle = screen / 2.0f;
+          player.Press(middle);
+          player.MoveTo(middle + Vec2(0, pull), 20);
+          player.Wait(0.3);
+          player.Release();
+          player.Wait(1);
+        }
         for (const bool highest : {false, true}) {
           const auto [lowest, high] = EndsInReach();
           Object& end = highest ? *high : *lowest;
