@@ -3,23 +3,29 @@
 #include "core/values/number_utils.h"
 #include "data/global_excel_data.h"
 #include "data/local_data.h"
+#include "engine/render/drawable.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "game_test.h"
+#include "home/talents/talent_rules.h"
 #include "support/tables.h"
 
 namespace tg {
 namespace {
 
 // A tree of ten levels. Each attack doubles the base damage for 100k coins; the first crit node costs 50 diamonds.
+void UseTenLevels() {
+  std::vector<TalentConfigExcelItem> rows;
+  for (int level = 1; level <= 10; ++level) {
+    rows.push_back({{}, level, 100, 1, "100000", 5, 1, "1000", 1, 1, "1000", level == 1 ? 10 : 0, 2, "50", 0, 0, "0"});
+  }
+  UseTable<TalentConfigExcelData>(rows);
+}
+
 class Talents : public GameTest {
  protected:
   Talents() {
-    std::vector<TalentConfigExcelItem> rows;
-    for (int level = 1; level <= 10; ++level) {
-      rows.push_back(
-          {{}, level, 100, 1, "100000", 5, 1, "1000", 1, 1, "1000", level == 1 ? 10 : 0, 2, "50", 0, 0, "0"});
-    }
-    UseTable<TalentConfigExcelData>(rows);
+    UseTenLevels();
     StartAtHome(R"(set GameLevel 7
 set MergeLevel 2
 set SlotItemLevels "0,0,0,0,0,0,0,0,0,0,0,0"
@@ -65,12 +71,6 @@ TEST_F(Talents, APurchaseOpensWhatFollowsAndAShortPlayerIsOfferedAVideo) {
   Play("tap TalentBubble/BuyButton\nwait 0.6");
   EXPECT_EQ(LocalData::DiamondCount(), 0);
 
-  // On a screen of 16:9 the fourth row lies under the header, and the player pulls the tree down to it.
-  const Vec2 node = ScreenCenter(*FindReachable("TalentLevel1/TalentDefenseItem"));
-  player.Press(node);
-  player.MoveTo(node - Vec2(0, 300), 20);
-  player.Release();
-  player.Wait(3);
   Buy("TalentLevel2/TalentAttackItem");
   Play("expect RewardPanel/TitleText Need Coins?");
   EXPECT_EQ(LocalData::GetAllTalentLevelDatas(), (std::map<int, TalentLevelData>{{1, {true, true, true, true}}}));
@@ -107,6 +107,104 @@ TEST_F(Talents, ThePageReopensAtTheProgressEvenIfItWasLeftMidPurchase) {
   EXPECT_EQ(FindVisible("TalentPanel/TalentAttackItem").size(), 10u);
   Buy("TalentLevel2/TalentHealthItem");
   EXPECT_EQ(LocalData::GetTalentLevelDataByLevel(2), (TalentLevelData{true, true}));
+}
+
+// Whether all of it can be seen: within the list, below the header and the bars at the top, above the bottom bar. What
+// is brought into view comes to rest against the header's edge, so a pixel is left for rounding.
+bool InView(const Object& object) {
+  const Rect bounds{ScreenBounds(object).min + 1.0f, ScreenBounds(object).max - 1.0f};
+  if (bounds.Intersection(ScreenBounds(*FindVisible("TalentPanel/ScrollView").at(0))) != bounds) return false;
+  for (const char* cover : {"TalentPanel/Header", "TalentPanel/Name", "TopMenu", "BottomNavigationBar"}) {
+    for (const Object* root : FindVisible(cover)) {
+      for (const Drawable* drawable : root->GetAllInChildren<Drawable>()) {
+        if (ScreenBounds(drawable->Self()).Overlaps(bounds)) return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The node that the page opens to: the next of the main chain.
+std::string NextNode() {
+  const int bought = BoughtMainTalents(LocalData::GetAllTalentLevelDatas());
+  const char* kinds[] = {"Attack", "Health", "Defense"};
+  return "TalentLevel" + std::to_string(bought / 3 + 1) + "/Talent" + kinds[bought % 3] + "Item";
+}
+
+void ExpectNodeInView(const std::string& node, const char* when) {
+  for (const char* part : {"/Image", "/Tag"}) {
+    EXPECT_TRUE(InView(*FindVisible(node + part).at(0))) << node << part << " " << when;
+  }
+}
+
+void ExpectBubbleInView(const std::string& node) {
+  EXPECT_FALSE(FindVisible("TalentBubble/Body").empty()) << node;
+  for (const char* part : {"Body", "TitleText", "ValueText", "BuyButton"}) {
+    for (const Object* shown : FindVisible(std::string("TalentBubble/") + part)) {
+      EXPECT_TRUE(InView(*shown)) << part << " over " << node;
+    }
+  }
+}
+
+// The lowest and the highest node that a press reaches.
+std::pair<Object*, Object*> EndsInReach() {
+  std::vector<Object*> reached;
+  for (const char* kind : {"Attack", "Health", "Defense", "CritDamage", "CritProbability"}) {
+    for (Object* image : FindVisible(std::string("Talent") + kind + "Item/Image")) {
+      if (ReachPoint(*image)) reached.push_back(image);
+    }
+  }
+  const auto [lowest, highest] =
+      std::ranges::minmax(reached, {}, [](const Object* image) { return ScreenCenter(*image).y; });
+  return {lowest, highest};
+}
+
+// On every shape of screen: the tree opens with its next node in view, and that stays in view after a purchase. A
+// bubble shows whole wherever it opens: over the lowest rows, over a crit node, and over the highest and lowest node in
+// reach wherever the tree has been pulled to.
+TEST(TalentPage, ShowsTheNextNodeAndWholeBubbles) {
+  for (const Vec2& screen : {Vec2(1080, 1920), Vec2(1080, 2400), Vec2(1536, 2048)}) {
+    for (const std::string language : {"en", "zh"}) {
+      SCOPED_TRACE(testing::Message() << language << " on " << screen.x << "x" << screen.y);
+      Player player(WithContent({.screenSize = screen}));
+      UseTenLevels();
+      const auto play = [&player](const std::string& script) { PlayScript(player, script); };
+      play("set Language \"" + language + "\"\n" + kSignedToday + kNeverAway +
+           "set GameLevel 7\nset MergeLevel 10\nset CoinCount \"100000000\"\nset DiamondCount 1000\n"
+           "until-gone LoadingPanel\ntap TalentButton\nwait 0.5");
+      const auto buy = [&](const std::string& node) {
+        play("tap " + node + "/Image\nwait 0.5");
+        ExpectBubbleInView(node);
+        play("tap TalentBubble/BuyButton\nwait 0.5");
+      };
+      for (int bought = 0; bought < 7; ++bought) {
+        ExpectNodeInView(NextNode(), "on opening");
+        buy(NextNode());
+        ExpectNodeInView(NextNode(), "after a purchase");
+        if (bought == 2) buy("TalentLevel1/TalentCritDamageItem");
+        play("tap FightButton\ntap TalentButton\nwait 0.5");
+      }
+      for (const float pull : {0.0f, 450.0f, -300.0f, 700.0f}) {
+        if (pull != 0) {
+          const Vec2 middle = screen / 2.0f;
+          player.Press(middle);
+          player.MoveTo(middle + Vec2(0, pull), 20);
+          player.Wait(0.3);
+          player.Release();
+          player.Wait(1);
+        }
+        for (const bool highest : {false, true}) {
+          const auto [lowest, high] = EndsInReach();
+          Object& end = highest ? *high : *lowest;
+          player.Tap(end);
+          player.Wait(0.5);
+          ExpectBubbleInView(end.Parent()->Path());
+          player.Tap(end);
+          player.Wait(0.5);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

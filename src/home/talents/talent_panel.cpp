@@ -9,6 +9,7 @@
 #include "data/global_excel_data.h"
 #include "data/local_data.h"
 #include "engine/tweens/tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "home/talents/talent_bubble.h"
@@ -20,6 +21,8 @@ namespace tg {
 namespace {
 
 constexpr float kBubbleSeconds = 0.2f, kBubbleLift = 70;
+// Kept clear above a node that is brought into view, for its red point and some of its rays.
+constexpr float kNodeClearance = 40;
 // The backgrounds start this far below the content, so that pulling its end shows no gap.
 constexpr float kBackgroundOverhang = 1000;
 
@@ -33,6 +36,7 @@ void TileAtFullWidth(Image& image) {
 void TalentPanel::Bind(Binder& bind) {
   PanelBase::Bind(bind);
   bind.Field("scrollView", scrollView);
+  bind.Field("header", header);
   bind.Field("bgBottom", bgBottom);
   bind.Field("bgTop", bgTop);
   bind.Field("talentBubble", talentBubble);
@@ -90,18 +94,27 @@ void TalentPanel::ToggleBubble(TalentItem& item) {
   tween::KillAll(bubble);
   tween::ScaleTo(bubble, 1, kBubbleSeconds);
   talentBubble->Show(item);
-  const float levelCentre = (item.level - 0.5f) * spacingY * kMainTalentsPerLevel + BottomPadding();
-  bubble.SetAnchoredPosition(Vec2(item.Self().LocalPosition()) + Vec2(0, levelCentre + kBubbleLift));
-  RevealBubble();
+  bubble.SetAnchoredPosition(Vec2(item.Self().LocalPosition()) + Vec2(0, LevelCentre(item.level) + kBubbleLift));
+  // Over a node near the top, the bubble and its button would lie under the header.
+  BringDown(bubble.AnchoredPosition().y + bubble.Size().y);
 }
 
-// Over a node near the top, the bubble and its button would lie outside the window.
-void TalentPanel::RevealBubble() {
-  const Object& bubble = talentBubble->Self();
-  const float top = Content().AnchoredPosition().y + bubble.AnchoredPosition().y + bubble.Size().y;
-  const float excess = top - scrollView->Self().Size().y;
+float TalentPanel::LevelCentre(int level) const {
+  return (level - 0.5f) * spacingY * kMainTalentsPerLevel + BottomPadding();
+}
+
+// Moves the tree down until that height above the foot of its content lies below the header.
+void TalentPanel::BringDown(float top) {
+  const float excess = Content().AnchoredPosition().y + top - HeaderEdge();
   tween::KillAll(Content());
   if (excess > 0) tween::MoveY(Content(), Content().LocalPosition().y - excess, kBubbleSeconds);
+}
+
+// How high above the foot of the list the part of it that can be seen ends.
+float TalentPanel::HeaderEdge() const {
+  const Object& list = scrollView->Self();
+  const float edge = list.World().Inverse().Point(ScreenBounds(*header).min).y - list.Bounds().min.y;
+  return std::min(edge, list.Size().y);
 }
 
 void TalentPanel::HideBubble() {
@@ -114,8 +127,16 @@ void TalentPanel::HideBubble() {
 void TalentPanel::OnTalentBought(TalentNode node) {
   ReadRecords();
   levelRoots.at(node.level)->Evaluate();
-  if (const auto next = levelRoots.find(NextTalent(node).level); next != levelRoots.end()) next->second->Evaluate();
+  const TalentNode next = NextTalent(node);
+  const auto nextRoot = levelRoots.find(next.level);
+  if (nextRoot != levelRoots.end()) nextRoot->second->Evaluate();
   SizeTopBackground(true);
+  // The next node up the trunk is the one to buy once it opens, and may lie under the header.
+  if (nextRoot == levelRoots.end() || IsCritTalent(node.type)) return;
+  const TalentItem& item = *nextRoot->second->GetTalentItemByType(next.type);
+  if (!item.isCanBuy) return;
+  const float top = item.Self().LocalPosition().y + item.Self().Size().y / 2;
+  BringDown(LevelCentre(next.level) + top + kNodeClearance);
 }
 
 void TalentPanel::ReadRecords() {

@@ -33,7 +33,9 @@ class TalentPanel final : public PanelBase {
   void OnShow(const PanelArgs& para) override;
   void OnClose() override;
 
-  void RevealBubble();
+  float LevelCentre(int level) const;
+  void BringDown(float top);
+  float HeaderEdge() const;
   void ReturnLevelRoots();
   void ReadRecords();
   void SizeTopBackground(bool animated);
@@ -42,6 +44,7 @@ class TalentPanel final : public PanelBase {
   float BottomPadding() const;
 
   Handle<TalentScrollRect> scrollView;
+  Handle<Object> header;  // The tree passes under it.
   Handle<Image> bgBottom, bgTop;
   Handle<TalentBubble> talentBubble;
   bool isBubbleShowing = false;
