@@ -156,6 +156,7 @@ TEST(Toasts, CoverNoControlInReach) {
   // Every page of the bottom bar is open, and the player has no coins.
   const std::string kOnPage = "set GameLevel 10\nset MergeLevel 2\nset IsPraised 1\nset CoinCount \"0\"\n" +
                               kSignedToday + kNeverAway + "until-gone LoadingPanel\ntap BottomNavigationBar/";
+  const std::string kLevelBought = R"({\"attackUnlocked\":true,\"healthUnlocked\":true,\"defenseUnlocked\":true})";
   const std::string kClaimed = "\nuntil RewardPanel\nwait 1\ntap RewardPanel/ReceiveButton";
   const std::string kVideo =
       "\nuntil RewardPanel\nwait 1\ntap RewardPanel/VideoButton\nuntil AdCard 1\nuntil-gone AdCard";
@@ -193,6 +194,14 @@ TEST(Toasts, CoverNoControlInReach) {
       {"coins for a video, short of a talent",
        kOnPage + "TalentButton\ntap TalentLevel1/TalentAttackItem/Image\nwait 0.3\ntap TalentBubble/BuyButton" + kVideo,
        ""},
+      // Opened three levels up, where the tree fills the page down to the tabs, and pulled down while the toast shows.
+      {"coins for a video, short of a talent, with the tree climbed",
+       "set TalentLevelDatas \"[" + kLevelBought + "," + kLevelBought + "," + kLevelBought + "]\"\n" +
+           "set GameLevel 10\nset MergeLevel 6\nset IsPraised 1\nset CoinCount \"0\"\n" + kSignedToday + kNeverAway +
+           "until-gone LoadingPanel\ntap BottomNavigationBar/TalentButton\ntap "
+           "TalentLevel4/TalentAttackItem/Image\nwait 0.3\ntap TalentBubble/BuyButton" +
+           kVideo,
+       "drag TalentLevel3/TalentHealthItem/Image TalentLevel3/TalentDefenseItem/Image"},
       {"a grow pass reward claimed", kOnPage + "PassportButton\ntap Btn_GetFree" + kClaimed, ""},
       {"a pass row out of reach", kOnPage + "PassportButton\ntap Btn_MaskFree#3", ""},
       {"diamonds for a video on the special levels' page",
