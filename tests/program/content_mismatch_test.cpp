@@ -283,12 +283,25 @@ tap RewardPanel/ReceiveButton
 tap TurntablePanel/CloseButton
 tap BottomNavigationBar/FightButton
 )";
+  // The talent page repeats its sky up the tree, as wide as the page.
+  const std::string talents = R"(set GameLevel 7
+set LastSignDate "2025-3-9"
+set LastOnLineTime "9999999999"
+until-gone LoadingPanel 30
+tap BottomNavigationBar/TalentButton
+until TalentPanel/BgBottom 5
+tap BottomNavigationBar/FightButton
+)";
   const std::vector<Mismatch> changes = {
       {.what = "a guide", .archive = guides, .member = Template::PathOf("Guide/FirstStartGuider")},
       {.what = "the wheel's stand",
        .archive = kArchives + "atlas_wheel.ab",
        .member = Sprite::PathOf("Wheel/stand"),
        .before = wheel},
+      {.what = "the talent page's sky",
+       .archive = kArchives + "atlas_talents.ab",
+       .member = Sprite::PathOf("Talents/night"),
+       .before = talents},
       {.what = "a robot's picture", .archive = heads, .member = picture, .before = fifth},
       {.what = "a robot's picture that is listed",
        .archive = heads,
