@@ -137,6 +137,28 @@ TEST_F(LevelFlow, TheWinPanelGrantsOneBonusHoweverItIsTapped) {
   EXPECT_TRUE(Showing<HomePanel>());
 }
 
+// Notes, at the moment the panel closes, whether the loss has been reported and whether the director is home yet.
+Routine NoteTheClose(Completion closed, JournalReader* journal, std::string* noted) {
+  co_await closed;
+  for (const std::string& line : journal->Take()) *noted += line.find("\"game_fail\"") != line.npos ? "reported " : "";
+  *noted += GameManager::Instance().state == GameState::主界面 ? "home" : "in the field";
+}
+
+TEST_F(LevelFlow, GivingUpReportsTheLossBeforeThePanelClosesAndThenGoesHomeHurt) {
+  StartFighting();
+  Strike(*Director().player);
+  Object& skip = Await("FailPanel/SkipButton");
+  JournalReader journal(tg::Run::Current().Setup().dataDir);
+  journal.Take();
+  std::string noted;
+  Launch(WholeRun(), NoteTheClose(UIManager::Instance().GetShowingPanel<FailPanel>()->IsClosed(), &journal, &noted));
+  skip.Require<Button>().onClick.Emit();
+  EXPECT_EQ(noted, "reported in the field");
+  EXPECT_EQ(Director().state, GameState::主界面);
+  EXPECT_TRUE(Director().player->IsAlive());
+  EXPECT_LT(Director().player->health, Director().player->maxHp);
+}
+
 TEST_F(LevelFlow, ReportsEachWaveAndWhetherTheLevelWasWonBefore) {
   JournalReader journal(tg::Run::Current().Setup().dataDir);
   for (const char* passType : {"一次通过", "多次通过"}) {

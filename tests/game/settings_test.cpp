@@ -8,6 +8,7 @@
 #include "engine/run/run_local.h"
 #include "engine/text/terms.h"
 #include "engine/ui/input_field.h"
+#include "engine/web/web_request.h"
 #include "game_test.h"
 #include "services/http/network_controller.h"
 #include "support/loopback_server.h"
@@ -118,7 +119,7 @@ TEST_F(SettingsPopup, FeedbackGoesOneAtATimeAndItsFormMayCloseMeanwhile) {
   AwaitServer([&] { return !server.Requests().empty(); });
   Play("tap ReturnBtn\ntap FeedbackButton");
   release.set_value();
-  player->Wait(3);
+  AwaitServer([] { return !AnyWebRequestUnderWay(); });
   EXPECT_EQ(server.Requests().size(), 1u);
   Play("until FeedBackPanel 0");
 }

@@ -16,6 +16,7 @@
 #include "engine/render/sprite.h"
 #include "engine/run/log.h"
 #include "engine/scene/template.h"
+#include "engine/skeletons/skeleton_data.h"
 #include "program/real_game.h"
 #include "support/content.h"
 #include "support/run_test.h"
@@ -269,8 +270,38 @@ until GamePanel 10
 until-gone GamePanel 300
 expect-saved GameLevel 7
 )";
+  // A template names it: the wheel opens with its stand there, drawing nothing, and the player goes on home.
+  const std::string wheel = R"(set GameLevel 6
+set LastSignDate "2025-3-9"
+set LastOnLineTime "9999999999"
+until-gone LoadingPanel 30
+tap BottomNavigationBar/StoreButton
+tap StorePanel/TurntableButton
+until TurntablePanel/Stand 0
+until RewardPanel 10
+tap RewardPanel/ReceiveButton
+tap TurntablePanel/CloseButton
+tap BottomNavigationBar/FightButton
+)";
+  // The talent page repeats its sky up the tree, as wide as the page.
+  const std::string talents = R"(set GameLevel 7
+set LastSignDate "2025-3-9"
+set LastOnLineTime "9999999999"
+until-gone LoadingPanel 30
+tap BottomNavigationBar/TalentButton
+until TalentPanel/BgBottom 5
+tap BottomNavigationBar/FightButton
+)";
   const std::vector<Mismatch> changes = {
       {.what = "a guide", .archive = guides, .member = Template::PathOf("Guide/FirstStartGuider")},
+      {.what = "the wheel's stand",
+       .archive = kArchives + "atlas_wheel.ab",
+       .member = Sprite::PathOf("Wheel/stand"),
+       .before = wheel},
+      {.what = "the talent page's sky",
+       .archive = kArchives + "atlas_talents.ab",
+       .member = Sprite::PathOf("Talents/night"),
+       .before = talents},
       {.what = "a robot's picture", .archive = heads, .member = picture, .before = fifth},
       {.what = "a robot's picture that is listed",
        .archive = heads,
@@ -279,11 +310,13 @@ expect-saved GameLevel 7
        .before = fifth},
       {.what = "the level-won panel", .archive = panels, .member = Template::PathOf("Panels/WinPanel"), .before = win},
       {.what = "the fail panel", .archive = panels, .member = Template::PathOf("Panels/FailPanel"), .before = lose},
-      {.what = "a robot", .archive = kArchives + "prefabs_hero.ab", .member = Template::PathOf("Hero/Hero01")}};
+      {.what = "a robot", .archive = kArchives + "prefabs_hero.ab", .member = Template::PathOf("Hero/Hero01")},
+      {.what = "a robot's skeleton", .archive = kArchives + "spines.ab", .member = SkeletonData::PathOf("Hero01")}};
+  const std::size_t playingOn = changes.size() - 2;  // The robots' cases end.
   const std::vector<std::string> verdicts =
       Verdicts(PLAYTEST_PROGRAM, WithContent().contentDir, changes, 3, std::chrono::minutes(4));
   for (std::size_t i = 0; i < changes.size(); ++i) {
-    EXPECT_EQ(verdicts[i], i + 1 < changes.size() ? Trial::kPlayedOn : Trial::kEnded) << changes[i].what;
+    EXPECT_EQ(verdicts[i], i < playingOn ? Trial::kPlayedOn : Trial::kEnded) << changes[i].what;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/resources/loader.h"
+#include "core/values/big_int.h"
 #include "data/store/mend.h"
 #include "engine/assets/content_digests.h"
 #include "engine/assets/zip_file.h"
@@ -47,9 +48,14 @@ class Messages : public testing::Test {
     fs::copy(WithContent().contentDir, content, fs::copy_options::recursive);
   }
 
+  // More coins saved than were first seen saved. A new player's are saved only with the first income.
   void AwaitIncome() {
-    const std::string coins = game.Saved("CoinCount");
-    game.Await("income", [&] { return game.Saved("CoinCount") != coins; });
+    std::optional<BigInt> first;
+    game.Await("income", [&] {
+      const std::optional<BigInt> now = BigInt::Parse(game.Saved("CoinCount"));
+      if (!first) first = now;
+      return now > first;
+    });
   }
 
   RealGame game;

@@ -49,12 +49,10 @@ void RealGame::CopySaveTo(const std::string& otherFolder) const {
 
 std::string RealGame::Saved(const std::string& key) const {
   std::optional<PrefMap> values;
-  // A copy taken in the middle of a checkpoint may be torn.
+  // There is none until the game has made it, and the game may be holding it for a moment.
   tg::Await("a save that can be read", [&] {
-    const TempFolder copy;
-    CopySaveTo(copy.path);
     try {
-      values = SaveFile(copy.path + "/save.db").Read();
+      values = SaveFile(folder.path + "/save.db", SaveFile::Access::Read).Read();
     } catch (const SaveError&) {
     }
     return values.has_value();

@@ -19,9 +19,11 @@ class RealGame {
   // Throws as soon as the program ends instead.
   void Await(const std::string& what, const std::function<bool()>& done);
 
-  // These two read a copy, so that they neither lock the save nor tidy up after a kill.
+  // A copy of the save, to start another run from while this one does not write.
   void CopySaveTo(const std::string& otherFolder) const;
-  std::string Saved(const std::string& key) const;  // Empty when there is none.
+  // What the game has committed, read as it runs without locking the save or tidying up after a kill. Empty when
+  // there is none.
+  std::string Saved(const std::string& key) const;
   // The lines of analytics.jsonl that contain the text.
   int Reports(const std::string& text) const;
 

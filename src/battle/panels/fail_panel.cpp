@@ -85,13 +85,13 @@ void FailPanel::OnVideoPlaySuccess() {
 
 void FailPanel::OnClickSkipButton() {
   AdsController::PlayInsertAd("失败页面");
-  Close();
-  GiveUp();
+  GiveUp(this);
 }
 
-void FailPanel::GiveUp() {
+void FailPanel::GiveUp(FailPanel* shown) {
   GameManager& director = GameManager::Instance();
   director.UploadLevelFailEvent();
+  if (shown) shown->Close();
   director.GoToHome();
   director.player->Revive(false);
 }

@@ -11,8 +11,9 @@ class FailPanel final : public ResultPanel {
  public:
   FailPanel() : ResultPanel("UIstartlose", "UIidlelose") {}
   void Bind(Binder& bind) override;
-  // Leaves the lost level for home, as the skip button does.
-  static void GiveUp();
+  // Leaves the lost level for home, as the skip button does: the loss is reported, then the panel, if one is shown,
+  // closes.
+  static void GiveUp(FailPanel* shown = nullptr);
 
  private:
   void OnInit() override;

@@ -9,7 +9,7 @@ namespace tg::RecyclingList {
 void Controller::Bind(Binder& bind) {
   bind.Field("scrollDirection", scrollDirection);
   bind.Field("scrollReverse", scrollReverse);
-  bind.Field("cellObject", cellObject);
+  bind.Required("cellObject", cellObject);
   bind.Field("defaultCellSize", defaultCellSize);
   bind.Field("spacing", spacing);
   contentPadding.Bind(bind, "contentPadding");

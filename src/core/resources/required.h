@@ -8,8 +8,6 @@ namespace tg {
 
 class SkeletonData;
 
-[[noreturn]] void NoArchiveHolds(const std::string& assetPath);
-
 // The loaders answer null for what the content lacks, and most callers go on without it. A few cannot: without the
 // scene, a unit's, item's or effect's template, a hero's skeleton or the loading, home and battle panels the game would
 // crash, hang or leave the screen blank. Those pass what they were given through this, which ends the run with one

@@ -1,11 +1,14 @@
 #include "engine/assets/archive.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <unordered_set>
 
 #include "engine/assets/builtin.h"
 #include "engine/assets/packed_asset.h"
 #include "engine/assets/zip_file.h"
+#include "engine/base/content_error.h"
 #include "engine/run/run.h"
 #include "engine/run/run_local.h"
 
@@ -42,6 +45,10 @@ AssetPtr<Asset> FindAsset(const std::string& path) {
   const auto found = archives.find(path);
   const std::shared_ptr<Archive> archive = found == archives.end() ? nullptr : found->second.lock();
   return archive ? archive->LoadAsset(path) : nullptr;
+}
+
+void NoArchiveHolds(const std::string& assetPath) {
+  throw ContentError(fmt::format("{}: no archive holds {}", Run::Current().Setup().contentDir, assetPath));
 }
 
 std::vector<std::string> ArchiveManifest::ArchiveNames() const {

@@ -24,4 +24,7 @@ using AssetPtr = std::shared_ptr<const T>;
 // is how one asset reaches another: whoever loaded the first has opened the archives it depends on.
 AssetPtr<Asset> FindAsset(const std::string& path);
 
+// Ends the run with one line that names the asset, for whoever cannot go on without one that the archives lack.
+[[noreturn]] void NoArchiveHolds(const std::string& assetPath);
+
 }  // namespace tg

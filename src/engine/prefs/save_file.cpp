@@ -64,9 +64,10 @@ const std::vector<std::string>& OwnSchema() {
 
 }  // namespace
 
-SaveFile::SaveFile(const std::filesystem::path& path) : database(nullptr, sqlite3_close_v2) {
+SaveFile::SaveFile(const std::filesystem::path& path, Access access) : database(nullptr, sqlite3_close_v2) {
   sqlite3* opened = nullptr;
-  const int result = sqlite3_open(std::filesystem::absolute(path).c_str(), &opened);
+  const int flags = access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int result = sqlite3_open_v2(std::filesystem::absolute(path).c_str(), &opened, flags, nullptr);
   database.reset(opened);
   if (result != SQLITE_OK) Fail();
   sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

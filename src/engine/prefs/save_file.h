@@ -29,7 +29,11 @@ struct SaveError : std::runtime_error {
 // before Prepare, so a damaged one can be read and put aside as it was found.
 class SaveFile {
  public:
-  explicit SaveFile(const std::filesystem::path& path);
+  // Read alone, it is SQLite's read-only connection: it sees all that a game that has the file open has committed, in
+  // the WAL too, and neither writes nor tidies up anything of the save's own.
+  enum class Access { Write, Read };
+
+  explicit SaveFile(const std::filesystem::path& path, Access access = Access::Write);
 
   // Checks the whole file first, and that it holds the game's own table and nothing else. A text or blob longer than
   // kLongestSavedText is left out unread, and listed in `tooLong` when it is given.

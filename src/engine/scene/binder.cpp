@@ -54,10 +54,15 @@ Object& Binder::ResolveObject(const Value& path) const {
   return *found;
 }
 
-AssetPtr<Asset> Binder::ResolveAsset(const Value& reference, const std::string& path) {
+// The content build holds every asset, so what it cannot find is a fault of the template.
+AssetPtr<Asset> Binder::ResolveAsset(const Value& reference, const std::string& path, bool required) {
   AssetPtr<Asset> asset = FindAsset(path);
-  if (!asset) reference.Fail("there is no asset '" + reference.text + "' (" + path + ")");
-  if (copy.needs) copy.needs->assets.push_back({path, reference.Where()});
+  if (copy.needs) {
+    if (!asset) reference.Fail("there is no asset '" + reference.text + "' (" + path + ")");
+    copy.needs->assets.push_back({path, reference.Where()});
+  } else if (!asset && required) {
+    NoArchiveHolds(path);
+  }
   return asset;
 }
 

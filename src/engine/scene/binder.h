@@ -36,6 +36,12 @@ class Binder {
   void Optional(std::string_view name, Handle<T>& target) {
     if (const Value* value = Data(name)) Read(*value, target);
   }
+  // An asset that this component cannot go on without. The archives of a run may lack what a template names: an asset
+  // in a plain field is then null, as the loaders answer, but one read with this ends the run with their one line.
+  template <class T>
+  void Required(std::string_view name, AssetPtr<T>& target) {
+    if (const Value* value = Data(name)) ReadAsset(*value, target, true);
+  }
   // A text that the content build looks up among the terms.
   void Term(std::string_view name, std::string& target);
 
@@ -64,8 +70,7 @@ class Binder {
   }
   template <class T>
   void Read(const Value& value, AssetPtr<T>& target) {
-    target = std::dynamic_pointer_cast<const T>(ResolveAsset(value, T::PathOf(value.AsText())));
-    if (!target) value.Fail("'" + value.text + "' is another kind of asset");
+    ReadAsset(value, target, false);
   }
   template <class T>
   void Read(const Value& value, Handle<T>& target) {
@@ -81,7 +86,13 @@ class Binder {
  private:
   Value DefaultPath(std::string_view fieldName) const;
   Object& ResolveObject(const Value& path) const;
-  AssetPtr<Asset> ResolveAsset(const Value& reference, const std::string& path);
+  template <class T>
+  void ReadAsset(const Value& value, AssetPtr<T>& target, bool required) {
+    const AssetPtr<Asset> asset = ResolveAsset(value, T::PathOf(value.AsText()), required);
+    target = std::dynamic_pointer_cast<const T>(asset);
+    if (asset && !target) value.Fail("'" + value.text + "' is another kind of asset");
+  }
+  AssetPtr<Asset> ResolveAsset(const Value& reference, const std::string& path, bool required);
 
   TemplateCopy& copy;
   Component& component;

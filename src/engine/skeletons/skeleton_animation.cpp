@@ -8,7 +8,8 @@ namespace tg {
 
 void SkeletonAnimation::Bind(Binder& bind) {
   Drawable::Bind(bind);
-  bind.Field("skeleton", skeleton);
+  // Whoever holds a figure waits for the ends of its clips and follows its bones.
+  bind.Required("skeleton", skeleton);
   bind.Field("realTime", realTime);
   if (const Value* clip = bind.Data("clip"); clip && !Play(clip->AsText(), true)) {
     clip->Fail("the skeleton has no clip '" + clip->text + "'");

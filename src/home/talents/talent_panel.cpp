@@ -28,7 +28,7 @@ constexpr float kBackgroundOverhang = 1000;
 
 // Repeats the picture upwards, each copy as wide as the object.
 void TileAtFullWidth(Image& image) {
-  image.tileSize = image.sprite->size * (image.Self().Size().x / image.sprite->size.x);
+  if (image.sprite) image.tileSize = image.sprite->size * (image.Self().Size().x / image.sprite->size.x);
 }
 
 }  // namespace

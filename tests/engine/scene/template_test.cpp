@@ -1,6 +1,8 @@
 #include "engine/scene/binder.h"
 #include "engine/scene/scene.h"
+#include "engine/skeletons/skeleton_animation.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "support/run_test.h"
 #include "support/templates.h"
 #include "support/thrown.h"
@@ -68,6 +70,22 @@ TEST_F(TemplateTest, AFaultNamesItsLineAndLeavesNothingBehind) {
   }
   Step();
   EXPECT_EQ(Scene::Current().ObjectCount(), 1u);
+}
+
+// The archives of a run may lack what the content build found. A picture is then nothing, and a figure, which its
+// holders cannot do without, ends the run with the loaders' line. The content build refuses both.
+TEST_F(TemplateTest, WhatTheArchivesLackIsNothingUnlessItIsRequiredAndTheContentBuildRefusesIt) {
+  Register<Image>("Image");
+  Register<SkeletonAnimation>("SkeletonAnimation");
+  const Template picture = TemplateOf("Stand: {components: {Image: {sprite: Wheel/stand}}}");
+  EXPECT_FALSE(picture.Instantiate().Child("Stand").Require<Image>().sprite);
+  EXPECT_EQ(Thrown([&] { picture.Check(); }),
+            "text:1: there is no asset 'Wheel/stand' (" + Sprite::PathOf("Wheel/stand") + ")");
+
+  const Template figure = TemplateOf("Figure: {components: {SkeletonAnimation: {skeleton: Hero01}}}");
+  EXPECT_EQ(Thrown([&] { figure.Instantiate(); }), ": no archive holds " + SkeletonData::PathOf("Hero01"));
+  EXPECT_EQ(Thrown([&] { figure.Check(); }),
+            "text:1: there is no asset 'Hero01' (" + SkeletonData::PathOf("Hero01") + ")");
 }
 
 }  // namespace
