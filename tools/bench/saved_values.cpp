@@ -3,6 +3,8 @@
 // piece that costs its reader most, repeated. A start with a mended value is followed by a second one, which must
 // find it mended: the figure of the first is what a player meets once, that of the second at every start after it.
 
+#include <optional>
+
 #include "bench.h"
 #include "common/temp_folder.h"
 #include "core/panels/ui_manager.h"
@@ -55,24 +57,31 @@ std::string Repeated(const LongSample& value, std::size_t pieces) {
   return value.json ? text + "]" : text;
 }
 
-// From nothing to the home page, on the save in that folder.
-double StartMilliseconds(const std::string& dataDir) {
-  Timings start;
+// From nothing to the home page, on the save in that folder. The run's end is timed apart, as a player meets it on
+// quitting: that is where the file is cut to size once a long value has been dropped.
+struct StartAndQuit {
+  double start = 0, quit = 0;
+};
+
+StartAndQuit StartMilliseconds(const std::string& dataDir) {
+  Timings start, quit;
+  std::optional<Player> player;
   start.Measure([&] {
-    Player player({.dataDir = dataDir});
-    player.AllowError("");  // What a damaged value makes the game say is not measured here.
-    if (!player.WaitUntil([] { return !UIManager::Instance().IsPanelShowing<LoadingPanel>(); }, 30)) {
+    player.emplace(RunSetup{.dataDir = dataDir});
+    player->AllowError("");  // What a damaged value makes the game say is not measured here.
+    if (!player->WaitUntil([] { return !UIManager::Instance().IsPanelShowing<LoadingPanel>(); }, 30)) {
       throw PlaytestFailure("the start did not reach the home page");
     }
   });
-  return start.Total();
+  quit.Measure([&] { player.reset(); });
+  return {start.Total(), quit.Total()};
 }
 
 }  // namespace
 
 Figures BenchSavedValues(Extent extent) {
   Timings empty;
-  while (empty.Count() < extent.Of(5, 1)) empty.Add(StartMilliseconds(TempFolder().path));
+  while (empty.Count() < extent.Of(5, 1)) empty.Add(StartMilliseconds(TempFolder().path).start);
 
   constexpr std::size_t kMostBytes = 64 << 20;
   const std::vector<std::pair<std::string, std::size_t>> sizes =
@@ -80,7 +89,7 @@ Figures BenchSavedValues(Extent extent) {
                    : std::vector<std::pair<std::string, std::size_t>>{
                          {"16k", 16'000}, {"64k", 64'000}, {"256k", 256'000}, {"1m", 1'000'000}, {"64mb", 0}};
   Figures figures{{"empty_ms", empty.Median()}};
-  double worst = 0;
+  double worst = 0, worstQuit = 0;
   for (const LongSample& value : LongSamples()) {
     for (const auto& [size, count] : sizes) {
       const TempFolder folder;
@@ -91,13 +100,15 @@ Figures BenchSavedValues(Extent extent) {
         Prefs::Save();
       }
       const std::string name = value.key + (value.piece.starts_with(R"({"type":99)") ? "_unsound_" : "_") + size;
-      const double first = StartMilliseconds(folder.path), next = StartMilliseconds(folder.path);
-      figures.emplace_back(name + "_ms", first);
-      figures.emplace_back(name + "_next_ms", next);
-      worst = std::max({worst, first, next});
+      const StartAndQuit first = StartMilliseconds(folder.path), next = StartMilliseconds(folder.path);
+      figures.emplace_back(name + "_ms", first.start);
+      figures.emplace_back(name + "_next_ms", next.start);
+      worst = std::max({worst, first.start, next.start});
+      worstQuit = std::max({worstQuit, first.quit, next.quit});
     }
   }
-  return figures + Figures{{"worst_ms", worst}, {"worst_times_empty", worst / empty.Median()}};
+  return figures +
+         Figures{{"worst_ms", worst}, {"worst_times_empty", worst / empty.Median()}, {"worst_quit_ms", worstQuit}};
 }
 
 }  // namespace tg
