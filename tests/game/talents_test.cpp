@@ -154,6 +154,7 @@ std::pair<Object*, Object*> EndsInReach() {
       if (ReachPoint(*image)) reached.push_back(image);
     }
   }
+  if (reached.empty()) return {nullptr, nullptr};
   const auto [lowest, highest] =
       std::ranges::minmax(reached, {}, [](const Object* image) { return ScreenCenter(*image).y; });
   return {lowest, highest};
@@ -195,6 +196,7 @@ TEST(TalentPage, ShowsTheNextNodeAndWholeBubbles) {
         }
         for (const bool highest : {false, true}) {
           const auto [lowest, high] = EndsInReach();
+          ASSERT_TRUE(lowest) << "no node in reach after a pull of " << pull;
           Object& end = highest ? *high : *lowest;
           player.Tap(end);
           player.Wait(0.5);
