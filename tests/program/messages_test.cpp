@@ -244,14 +244,14 @@ TEST_F(Messages, ADamagedOrMissingSaveIsReplacedByItsCopyAndTheGameGoesOn) {
   WriteFile(game.folder.path + "/save.db", rubbish);
   game.LaunchToHomePage();
   EXPECT_EQ(game.process->Quit(), 0);
-  ExpectOneLine(*game.process, {"save.db is damaged", "save.damaged-1.db", "last good start"});
+  ExpectOneLine(*game.process, {"save.db is damaged", "save.damaged-1.db", "the copy taken on "});
   EXPECT_EQ(ReadFile(game.folder.path + "/save.damaged-1.db"), rubbish);
   EXPECT_GE(std::stoi(game.Saved("CoinCount")), coins);
 
   fs::remove(game.folder.path + "/save.db");
   game.LaunchToHomePage();
   EXPECT_EQ(game.process->Quit(), 0);
-  ExpectOneLine(*game.process, {"save.db is missing", "last good start"});
+  ExpectOneLine(*game.process, {"save.db is missing", "the copy taken on "});
   EXPECT_GE(std::stoi(game.Saved("CoinCount")), coins);
 }
 
@@ -297,7 +297,7 @@ TEST_F(Messages, ASavedListNestedTooDeepIsDroppedInOneLine) {
   fs::remove(game.folder.path + "/save.db");
   game.LaunchToHomePage();
   EXPECT_EQ(game.process->Quit(), 0);
-  ExpectOneLine(*game.process, {"save.db is missing", "last good start"});
+  ExpectOneLine(*game.process, {"save.db is missing", "the copy taken on "});
   EXPECT_EQ(game.Saved("LostRewardDatas"), "");
 }
 
@@ -330,6 +330,8 @@ TEST_F(Messages, AFullDiskIsReportedOnceAndSavingGoesOnWhenThereIsRoom) {
 
 TEST_F(Messages, AtQuitWhatCannotBeSavedIsNamed) {
   game.LaunchToHomePage();
+  // The copy that a start takes would fail too, in a line of its own.
+  game.Await("the copy", [&] { return fs::exists(game.folder.path + "/save.backup.db"); });
   game.process->SetDiskFull(true);
   game.Await("the message", [&] { return !game.process->Output().empty(); });
   EXPECT_EQ(game.process->Quit(), 0);

@@ -99,10 +99,15 @@ PrefMap SaveFile::Read(std::vector<LongValue>* tooLong) {
     blob.reset(opened);
     if (result != SQLITE_OK) Fail();
   };
-  for (const Statement rows = Compile("SELECT rowid, key, typeof(value) IN ('text', 'blob') FROM prefs"); Step(rows);) {
+  const Statement rows =
+      Compile("SELECT rowid, typeof(key) = 'text', key, typeof(value) IN ('text', 'blob') FROM prefs");
+  while (Step(rows)) {
+    // The game binds every key as text. A blob or a null key is a row beside the text one that reads the same, which
+    // no write of the game's ever reaches.
+    if (sqlite3_column_int(rows.get(), 1) != 1) throw SaveError("it holds a key that is not text", true);
     const sqlite3_int64 row = sqlite3_column_int64(rows.get(), 0);
-    std::string key = TextAt(rows.get(), 1);
-    if (sqlite3_column_int(rows.get(), 2) == 1) {
+    std::string key = TextAt(rows.get(), 2);
+    if (sqlite3_column_int(rows.get(), 3) == 1) {
       open(row);
       const auto size = static_cast<std::size_t>(sqlite3_blob_bytes(blob.get()));
       if (size > kLongestSavedText) {
@@ -191,6 +196,11 @@ void SaveFile::Fail() const {
   // Our statements are fixed, so a plain error, a constraint or a mismatch means that the table is not what it should
   // be.
   const int code = sqlite3_errcode(database.get());
+  // A save is judged through a connection that may not write, which a journal of an unfinished write stops. The game's
+  // saves keep a write-ahead log instead, and what the journal would undo must be kept as it was found.
+  if (sqlite3_extended_errcode(database.get()) == SQLITE_READONLY_ROLLBACK) {
+    throw SaveError("a write to it was cut short, and its journal is not the game's", true);
+  }
   // Of a disk too full for the files beside the database, SQLite itself says only "disk I/O error".
   const int cause = code == SQLITE_IOERR ? sqlite3_system_errno(database.get()) : 0;
   throw SaveError(cause != 0 ? std::strerror(cause) : sqlite3_errmsg(database.get()),

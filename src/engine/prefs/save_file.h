@@ -25,8 +25,8 @@ struct SaveError : std::runtime_error {
   bool damaged;  // The file is at fault, not the disk or the permissions.
 };
 
-// One SQLite file of preferences. Every operation throws a SaveError when it fails. Nothing in the file is changed
-// before Prepare, so a damaged one can be read and put aside as it was found.
+// One SQLite file of preferences. Every operation throws a SaveError when it fails. Opened to be read alone, a file is
+// judged as it was found: SQLite would otherwise roll a journal beside it into it first.
 class SaveFile {
  public:
   // Read alone, it is SQLite's read-only connection: it sees all that a game that has the file open has committed, in
@@ -35,8 +35,8 @@ class SaveFile {
 
   explicit SaveFile(const std::filesystem::path& path, Access access = Access::Write);
 
-  // Checks the whole file first, and that it holds the game's own table and nothing else. A text or blob longer than
-  // kLongestSavedText is left out unread, and listed in `tooLong` when it is given.
+  // Checks the whole file first, and that it holds the game's own table, keyed by text, and nothing else. A text or
+  // blob longer than kLongestSavedText is left out unread, and listed in `tooLong` when it is given.
   PrefMap Read(std::vector<LongValue>* tooLong = nullptr);
   // Makes it ready for Write.
   void Prepare();

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <ctime>
+#include <ranges>
 
 #include "engine/run/log.h"
 
@@ -15,6 +18,29 @@ namespace fs = std::filesystem;
 
 // The save and what SQLite keeps beside it, the save first.
 constexpr const char* kParts[] = {"", "-wal", "-shm", "-journal"};
+
+// What SQLite would read with a file, but that is not part of what the game copied into it.
+void RemoveBeside(const fs::path& file) {
+  for (const char* part : kParts | std::views::drop(1)) fs::remove(file.string() + part);
+}
+
+// When a copy was taken, in the player's own time, or nothing when the system cannot say.
+std::string TakenAt(const fs::path& copy) {
+  std::error_code unknown;
+  const auto written = fs::last_write_time(copy, unknown);
+  if (unknown) return {};
+  const std::time_t time = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+  std::tm local{};
+  char text[32];
+  if (!localtime_r(&time, &local) || std::strftime(text, sizeof text, "%Y-%m-%d at %H:%M", &local) == 0) return {};
+  return text;
+}
+
+// How a line names the copy to go back to.
+std::string TheCopy(const fs::path& copy) {
+  const std::string at = TakenAt(copy);
+  return at.empty() ? "the copy taken at a start that went well" : "the copy taken on " + at;
+}
 
 }  // namespace
 
@@ -64,14 +90,16 @@ PrefMap SaveFolder::Load() {
     file.emplace(save);
     return {};
   }
-  file.emplace(save);
   try {
-    return file->Read(&tooLong);
+    PrefMap values = SaveFile(save, SaveFile::Access::Read).Read(&tooLong);
+    file.emplace(save);
+    return values;
   } catch (const SaveError& error) {
     if (!error.damaged) throw;
     // Most likely a first start that got no further than making the file, but it may have been a save.
     if (fs::is_empty(save) && !HasBackup()) {
       Log::Warning("{} is empty and there is no copy of it, so the game starts afresh", save.string());
+      file.emplace(save);
       return {};
     }
     return Recover(fmt::format("is damaged ({})", error.what()));
@@ -80,30 +108,31 @@ PrefMap SaveFolder::Load() {
 
 // Should the game be killed on the way, the next start finds the save damaged or missing still, and recovers it in the
 // same way: the copy is made under another name first, then what is at fault is put aside, and only then does the copy
-// take its place.
+// take its place. What is judged is that file alone, which is what the game goes on from.
 PrefMap SaveFolder::Recover(const std::string& problem) {
   file.reset();
   PrefMap values;
   bool restoring = false;
   std::string backupDamage;
-  if (HasBackup()) {
-    try {
-      values = SaveFile(backup).Read(&tooLong);
-      restoring = true;
-    } catch (const SaveError& error) {
-      if (!error.damaged) throw;
-      backupDamage = error.what();
-    }
-  }
   const fs::path restored = folder / "save.restore.tmp";
-  if (restoring) {
+  const std::string copy = TheCopy(backup);
+  if (HasBackup()) {
     std::error_code unknown;
     // Ours is a file. A folder of that name is someone else's, and may hold what they want to keep.
     if (fs::is_directory(fs::symlink_status(restored, unknown))) {
       Log::Warning("{} was in the way and was kept as {}", restored.string(), PutAside(restored).filename().string());
     }
     fs::remove(restored);
+    RemoveBeside(restored);
     fs::copy_file(backup, restored);
+    try {
+      values = SaveFile(restored, SaveFile::Access::Read).Read(&tooLong);
+      restoring = true;
+    } catch (const SaveError& error) {
+      if (!error.damaged) throw;
+      backupDamage = error.what();
+      fs::remove(restored);
+    }
   }
   const bool found = fs::exists(save);
   const fs::path aside = PutAside(save);
@@ -115,7 +144,7 @@ PrefMap SaveFolder::Recover(const std::string& problem) {
   }
   if (restoring) fs::rename(restored, save);
   Log::Error("{} {}{}{}. The game goes on {}.", save.string(), problem, keptAs, backupAside,
-             restoring ? "from the copy taken at its last good start" : "afresh");
+             restoring ? "from " + copy : "afresh");
   file.emplace(save);
   return values;
 }
@@ -162,10 +191,15 @@ void SaveFolder::TakeBackup() {
     fs::remove(unfinished);
     file->CopyTo(unfinished);
     fs::rename(unfinished, backup);
+    // Left by a copy before it, they would be read with this one.
+    RemoveBeside(backup);
   } catch (const std::runtime_error& error) {
     std::error_code ignored;
     fs::remove(unfinished, ignored);
-    Log::Warning("No copy of the saved progress could be taken: {}", error.what());
+    // The player is told, since a recovery would go back further than they think.
+    Log::Error("No copy of the saved progress could be taken ({}), so {}", error.what(),
+               HasBackup() ? "a damaged save would be replaced by " + TheCopy(backup)
+                           : "nothing could replace a damaged save");
   }
 }
 

@@ -233,20 +233,45 @@ TEST_F(PrefsTest, ALockThatFailsForAnotherReasonIsReported) {
   EXPECT_EQ(Prefs::GetInt("coins"), 1);
 }
 
-// All was saved the frame before, so only the copy meets the full disk.
-TEST_F(PrefsTest, AFailedCopyLeavesNothingBehind) {
-  SaveCoinsAndStart(1);
-  const std::string copy = Contents("save.backup.db");
-  Prefs::SetInt("coins", 2);
-  Step();
-  {
-    const FullDisk fullDisk;
-    Prefs::TakeBackup();
-    Step();
+// All was saved the frame before, so only the copy meets the full disk, or a folder of someone else's in its way. The
+// player is told in a line of their own, once a start, which a release game shows too, and the last copy is kept. A
+// recovery then says which copy it went back to.
+TEST_F(PrefsTest, ACopyThatCannotBeTakenIsSaidOnceAndTheRecoveryNamesTheCopyItUses) {
+  std::tm christmas{.tm_min = 30, .tm_hour = 8, .tm_mday = 25, .tm_mon = 11, .tm_year = 126, .tm_isdst = -1};
+  const auto taken = std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(std::mktime(&christmas)));
+  for (const bool fullDisk : {true, false}) {
+    SCOPED_TRACE(fullDisk ? "a full disk" : "a folder in the way");
+    Restart({});
+    std::filesystem::remove_all(path);
+    Start();
+    SaveCoinsAndStart(1);
+    std::filesystem::last_write_time(path + "/save.backup.db", taken);
+    const std::string copy = Contents("save.backup.db");
+    if (!fullDisk) WriteFile(path + "/save.backup.tmp/mine", "to keep");
+    for (const int coins : {2, 3}) {
+      Log::SetMinimumLevel(LogLevel::Error);
+      Prefs::SetInt("coins", coins);
+      Step();
+      {
+        std::optional<FullDisk> full;
+        if (fullDisk) full.emplace();
+        Prefs::TakeBackup();
+        Step();
+      }
+      EXPECT_TRUE(TakeLog("), so a damaged save would be replaced by the copy taken on 2026-12-25 at 08:30"));
+      Wait(3);
+      EXPECT_FALSE(TakeLog("copy"));
+      EXPECT_EQ(Contents("save.backup.db"), copy);
+      EXPECT_EQ(std::filesystem::exists(path + "/save.backup.tmp"), !fullDisk);
+      Start();
+    }
+    EXPECT_EQ(Contents("save.backup.tmp/mine"), fullDisk ? "" : "to keep");
+    Restart({});
+    std::filesystem::remove(path + "/save.db");
+    Start();
+    EXPECT_EQ(Prefs::GetInt("coins"), 1);
+    EXPECT_TRUE(TakeLog("save.db is missing. The game goes on from the copy taken on 2026-12-25 at 08:30."));
   }
-  EXPECT_TRUE(TakeLog("No copy of the saved progress could be taken"));
-  EXPECT_FALSE(std::filesystem::exists(path + "/save.backup.tmp"));
-  EXPECT_EQ(Contents("save.backup.db"), copy);
 }
 
 // The copy is taken only of a save that holds all that was written. Another program's transaction keeps the save from
@@ -333,7 +358,7 @@ TEST_F(PrefsTest, ARecoveryStoppedAfterAnyStepIsFinishedByTheNextStart) {
       renamesLeft = -1;
       if (stopped) Start();
       EXPECT_EQ(Prefs::GetInt("coins"), 1);
-      EXPECT_TRUE(TakeLog("The game goes on from the copy taken at its last good start"));
+      EXPECT_TRUE(TakeLog("The game goes on from the copy taken on "));
       for (const auto& [name, bytes] : damage) EXPECT_TRUE(KeptAside(bytes)) << name;
       EXPECT_FALSE(std::filesystem::exists(path + "/save.restore.tmp"));
       if (!stopped) break;
@@ -342,36 +367,40 @@ TEST_F(PrefsTest, ARecoveryStoppedAfterAnyStepIsFinishedByTheNextStart) {
 }
 
 // Each save reads as if it held 2 coins, but holds a view, a trigger, a constraint, a column or an index that the game
-// did not make. Some refuse, drop or change what a save writes, for every key or for one, or keep a second row for a
-// key; the others are no part of the game's own table either. Such a save is damaged, as it would be with no table: it
-// is kept aside as it was found, and the game goes on from the copy. A level won then stays won at the next start, and
-// so it does after a recovery from the copy taken since. A copy that is no better is kept aside too, and the game
-// starts afresh.
-TEST_F(PrefsTest, ASaveWhoseSchemaIsNotTheGamesOwnIsDamaged) {
+// did not make, or a row under a key that is not text. Some refuse, drop or change what a save writes, for every key
+// or for one, or keep a second row for a key, which reads the same as the game's and hides it; the others are no part
+// of the game's own table either. Such a save is damaged, as it would be with no table: it is kept aside as it was
+// found, and the game goes on from the copy. A level won then stays won at the next start, and so it does after a
+// recovery from the copy taken since. A copy that is no better is kept aside too, and the game starts afresh.
+TEST_F(PrefsTest, ASaveThatTheGameCouldNotHaveWrittenIsDamaged) {
   Prefs::SetInt("GameLevel", 5);
   SaveCoinsAndStart(1);
   Restart({});
   const std::string copy = Contents("save.backup.db");
   const std::string rows = "; INSERT INTO prefs VALUES('coins', 2), ('GameLevel', 5); ";
   const std::string table = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)" + rows;
-  const std::string cases[] = {
-      "CREATE VIEW prefs AS SELECT 'coins' AS key, 2 AS value",
-      table + "CREATE TRIGGER dropped BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END",
-      table + "CREATE TRIGGER kept BEFORE DELETE ON prefs BEGIN SELECT RAISE(IGNORE); END",
-      table +
-          "CREATE TRIGGER reset AFTER INSERT ON prefs WHEN new.key = 'GameLevel' "
-          "BEGIN UPDATE prefs SET value = 1 WHERE key = 'GameLevel'; END",
-      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value, CHECK(key <> 'GameLevel' OR value <= 5))" + rows,
-      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'real'))" + rows,
-      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER) STRICT" + rows,
-      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value NUMERIC)" + rows,
-      "CREATE TABLE prefs(key INTEGER PRIMARY KEY, value)",
-      "CREATE TABLE prefs(key TEXT, value)" + rows,
-      table + "ALTER TABLE prefs ADD COLUMN note",
-      table + "CREATE INDEX byValue ON prefs(value)",
-      table + "CREATE VIEW levels AS SELECT value FROM prefs WHERE key = 'GameLevel'",
+  const std::string schema = "(its schema is not the game's own)", notText = "(it holds a key that is not text)";
+  const std::pair<std::string, std::string> cases[] = {
+      {"CREATE VIEW prefs AS SELECT 'coins' AS key, 2 AS value", schema},
+      {table + "CREATE TRIGGER dropped BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END", schema},
+      {table + "CREATE TRIGGER kept BEFORE DELETE ON prefs BEGIN SELECT RAISE(IGNORE); END", schema},
+      {table + "CREATE TRIGGER reset AFTER INSERT ON prefs WHEN new.key = 'GameLevel' "
+               "BEGIN UPDATE prefs SET value = 1 WHERE key = 'GameLevel'; END",
+       schema},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value, CHECK(key <> 'GameLevel' OR value <= 5))" + rows, schema},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'real'))" + rows, schema},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER) STRICT" + rows, schema},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value NUMERIC)" + rows, schema},
+      {"CREATE TABLE prefs(key INTEGER PRIMARY KEY, value)", schema},
+      {"CREATE TABLE prefs(key TEXT, value)" + rows, schema},
+      {table + "ALTER TABLE prefs ADD COLUMN note", schema},
+      {table + "CREATE INDEX byValue ON prefs(value)", schema},
+      {table + "CREATE VIEW levels AS SELECT value FROM prefs WHERE key = 'GameLevel'", schema},
+      // Read after the game's own row, so it would be the one that counts.
+      {table + "INSERT INTO prefs VALUES(CAST('GameLevel' AS BLOB), 1)", notText},
+      {table + "INSERT INTO prefs VALUES(NULL, 1)", notText},
   };
-  for (const std::string& statements : cases) {
+  for (const auto& [statements, damage] : cases) {
     SCOPED_TRACE(statements);
     std::filesystem::remove_all(path);
     WriteFile(path + "/save.backup.db", copy);
@@ -379,7 +408,7 @@ TEST_F(PrefsTest, ASaveWhoseSchemaIsNotTheGamesOwnIsDamaged) {
     const std::string made = Contents("save.db");
     Start();
     EXPECT_EQ(Prefs::GetInt("coins"), 1);
-    EXPECT_TRUE(TakeLog("save.db is damaged (its schema is not the game's own)"));
+    EXPECT_TRUE(TakeLog("save.db is damaged " + damage));
     EXPECT_TRUE(KeptAside(made));
     Prefs::TakeBackup();
     Step();
@@ -404,9 +433,81 @@ TEST_F(PrefsTest, ASaveWhoseSchemaIsNotTheGamesOwnIsDamaged) {
     for (const char* name : {"/save.db", "/save.backup.db"}) MakeDatabase(path + name, statements);
     Start();
     EXPECT_EQ(Prefs::GetInt("coins"), 0);
-    EXPECT_TRUE(TakeLog("its copy save.backup.db is damaged too (its schema is not the game's own)"));
+    EXPECT_TRUE(TakeLog("its copy save.backup.db is damaged too " + damage));
     Restart({});
   }
+}
+
+// A copy whose own file holds a trigger that a log beside it drops reads well through the log, and the game would go on
+// from the file alone, trigger and all. A copy is judged alone, as it is used: this one is damaged, and kept aside
+// whole. A log found beside the next copy, which SQLite would read with it, is not left there.
+TEST_F(PrefsTest, ACopyIsJudgedAloneAndNothingIsLeftBesideIt) {
+  const std::string backup = path + "/save.backup.db";
+  MakeDatabase(backup,
+               "PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value); "
+               "INSERT INTO prefs VALUES('coins', 2), ('GameLevel', 5); "
+               "CREATE TRIGGER reset AFTER INSERT ON prefs WHEN new.key = 'GameLevel' "
+               "BEGIN UPDATE prefs SET value = 1 WHERE key = 'GameLevel'; END");
+  sqlite3* database = nullptr;
+  sqlite3_open(backup.c_str(), &database);
+  sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  ASSERT_EQ(sqlite3_exec(database, "DROP TRIGGER reset", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(database);
+  const std::string file = Contents("save.backup.db"), log = Contents("save.backup.db-wal");
+  ASSERT_FALSE(log.empty());
+  Start();
+  EXPECT_EQ(Prefs::GetInt("coins"), 0);
+  EXPECT_TRUE(TakeLog("its copy save.backup.db is damaged too (its schema is not the game's own)"));
+  EXPECT_TRUE(Contents("save.damaged-1.db") == file);
+  EXPECT_TRUE(Contents("save.damaged-1.db-wal") == log);
+  Prefs::SetInt("GameLevel", 6);
+  Step();
+  Start();
+  EXPECT_EQ(Prefs::GetInt("GameLevel"), 6);
+
+  WriteFile(backup + "-wal", log);
+  Prefs::TakeBackup();
+  Step();
+  EXPECT_FALSE(std::filesystem::exists(backup + "-wal"));
+  Restart({});
+  std::filesystem::remove(path + "/save.db");
+  Start();
+  EXPECT_EQ(Prefs::GetInt("GameLevel"), 6);
+  EXPECT_TRUE(TakeLog("save.db is missing. The game goes on from the copy"));
+}
+
+// The journal of a write that was cut short is rolled into the save by SQLite as soon as the save is opened for
+// writing. The game's saves never leave one, so a save that has one is damaged: it is judged without being written to,
+// and kept aside with its journal as they were found.
+TEST_F(PrefsTest, ASaveIsJudgedAsItWasFoundWithTheJournalBesideIt) {
+  SaveCoinsAndStart(1);
+  Restart({});
+  const std::string cut = path + "/cut.db";
+  MakeDatabase(cut,
+               "PRAGMA journal_mode=DELETE; CREATE TABLE prefs(key TEXT PRIMARY KEY, value); "
+               "INSERT INTO prefs VALUES('coins', 2)");
+  sqlite3* database = nullptr;
+  sqlite3_open(cut.c_str(), &database);
+  // A cache too small for the transaction writes it to the file before it is committed.
+  ASSERT_EQ(sqlite3_exec(
+                database,
+                "PRAGMA cache_size=2; BEGIN IMMEDIATE; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                "WHERE i < 2000) INSERT INTO prefs SELECT 'key' || i, randomblob(500) FROM n",
+                nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(database);
+  const std::string file = Contents("cut.db"), journal = Contents("cut.db-journal");
+  sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(database);
+  std::filesystem::remove(cut);
+  ASSERT_FALSE(journal.empty());
+  WriteFile(path + "/save.db", file);
+  WriteFile(path + "/save.db-journal", journal);
+  Start();
+  EXPECT_EQ(Prefs::GetInt("coins"), 1);
+  EXPECT_TRUE(TakeLog("save.db is damaged (a write to it was cut short"));
+  EXPECT_TRUE(Contents("save.damaged-1.db") == file);
+  EXPECT_TRUE(Contents("save.damaged-1.db-journal") == journal);
 }
 
 // The recovery makes the copy under this name first. What it finds there of its own is left over from a recovery that
