@@ -147,7 +147,8 @@ TEST(Toasts, CoverNoControlInReach) {
   struct Toasting {
     const char* what;
     std::string toToast;
-    std::string then;  // Played while it shows.
+    std::string then;     // Played while it shows.
+    bool leaves = false;  // Whether that closes the window that it came over, which sends it away.
   };
   const std::string kChestClaimed =
       "set GameLevel 3\nset UnlockBatteryProp 1\n" + kNeverAway +
@@ -167,7 +168,7 @@ TEST(Toasts, CoverNoControlInReach) {
            "0\nuntil-gone LoadingPanel\n"
            "tap HomePanel/StartButton\nuntil GamePanel/Prop1/CDMask\nuntil-gone GamePanel/Prop1/CDMask\n"
            "tap GamePanel/Prop1/Button\nuntil ShopPropItem#1/GuideHand 0\ntap ShopPropItem#1/DiamondButton",
-       "tap ShopPanel/CloseButton"},
+       "tap ShopPanel/CloseButton", true},
       {"a robot bought on a full board",
        "set GameLevel 6\nset MergeLevel 8\n" + kSignedToday + kNeverAway +
            "set CoinCount \"1000000000\"\nset SlotItemLevels \"8,1,1,1,1,1,1,1,1,1,1,1\"\nuntil-gone LoadingPanel\n"
@@ -182,7 +183,7 @@ TEST(Toasts, CoverNoControlInReach) {
        "set GameLevel 6\nset MergeLevel 6\n" + kSignedToday + kNeverAway +
            "set CoinCount \"1000000\"\nuntil-gone LoadingPanel\nwait 1\ntap MergeRoot/ShopButton\n"
            "until ShopRoleItem#2/CoinButton 0\ntap ShopRoleItem#2/CoinButton",
-       "tap ShopPanel/CloseButton"},
+       "tap ShopPanel/CloseButton", true},
       // The claim's toast stands still behind the video, and the next one joins it.
       {"income doubled for a video just after a claim",
        kChestClaimed + "\nwait 0.5\ntap HomePanel/DoubleEarningButton\nuntil AdCard 1\nuntil-gone AdCard", ""},
@@ -190,7 +191,7 @@ TEST(Toasts, CoverNoControlInReach) {
       {"the store's free diamonds claimed", kOnPage + "StoreButton\ntap DiamondCard/FreeButton" + kClaimed, ""},
       {"the wheel's prize claimed, and the wheel closed",
        kOnPage + "StoreButton\ntap StorePanel/TurntableButton\nuntil RewardPanel 8" + kClaimed,
-       "tap TurntablePanel/CloseButton"},
+       "tap TurntablePanel/CloseButton", true},
       {"coins for a video, short of a talent",
        kOnPage + "TalentButton\ntap TalentLevel1/TalentAttackItem/Image\nwait 0.3\ntap TalentBubble/BuyButton" + kVideo,
        ""},
@@ -215,20 +216,28 @@ TEST(Toasts, CoverNoControlInReach) {
         Player player(WithContent({.screenSize = screen}));
         PlayScript(player, "set Language \"" + language + "\"\n" + toasting.toToast);
         bool shown = false;
-        std::map<const Object*, Vec2> places;  // Of the toasts showing, where each came.
+        std::map<const Object*, Vec2> places;      // Of the toasts showing, where each came.
+        std::map<const Object*, float> strengths;  // And how strongly each was drawn on the frame before.
         for (int frame = 0; frame < 130; ++frame) {
           if (frame == 30 && !toasting.then.empty()) PlayScript(player, toasting.then);
           std::vector<Object*> plates = FindVisible("ToastItem/Plate");
           const std::vector<StackedObject> stack = StackInterface();
           std::erase_if(plates, [&](const Object* plate) { return Strength(stack, *plate) <= 0; });
           std::erase_if(places, [&](const auto& entry) {
-            return std::ranges::none_of(plates, [&](const Object* plate) { return plate->Parent() == entry.first; });
+            const bool gone =
+                std::ranges::none_of(plates, [&](const Object* plate) { return plate->Parent() == entry.first; });
+            // Where nothing sends it away, it lives until it has faded.
+            if (gone && !toasting.leaves) {
+              EXPECT_LT(strengths[entry.first], 0.1f) << "gone at frame " << frame;
+            }
+            return gone;
           });
           for (const Object* plate : plates) {
             shown = true;
             const Rect toast = ScreenBounds(*plate);
             const Vec2 place = ScreenCenter(*plate->Parent());
             EXPECT_EQ(places.try_emplace(plate->Parent(), place).first->second, place) << "frame " << frame;
+            strengths[plate->Parent()] = Strength(stack, *plate);
             // A press goes through a toast, so over a list it hides no more than the rows' own controls.
             const Object* hit = HitTest(toast.Center());
             EXPECT_FALSE(hit && hit->IsWithin(*plate));

@@ -49,6 +49,8 @@ TEST_F(AnalyticsTest, AnOldRegistrationIsTakenOverWhenItCanBeRead) {
       {"12/05/2023 3:45 PM", "2023-12-05-15-45-00"},
       {"2023/12/07 9:5:00", "2023-12-07-09-05-00"},
       {"2023/07/12 9:05 AM", "2023-12-07-09-05-00"},
+      // What follows the time of day is not read, however long.
+      {"12/05/2023 3:45 PM GMT+01:00, Central European Standard Time, as set on the device", "2023-12-05-15-45-00"},
       {"5/12/2023 3:45 PM", now},
       {"12/05/2023 12:10 PM", now},
       {"12/05/2023 x:10", now},

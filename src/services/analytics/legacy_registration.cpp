@@ -10,11 +10,17 @@
 namespace tg {
 namespace {
 
-// Whether there was any.
+// Whether there was any. What is left is gathered in one pass, as a saved text may hold the word thousands of times.
 bool RemoveAll(std::string& text, std::string_view word) {
-  const std::size_t size = text.size();
-  for (std::size_t at = 0; (at = text.find(word, at)) != text.npos;) text.erase(at, word.size());
-  return text.size() != size;
+  std::string kept;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find(word, from)) != text.npos; from = at + word.size()) {
+    kept.append(text, from, at - from);
+  }
+  if (from == 0) return false;
+  kept.append(text, from);
+  text = std::move(kept);
+  return true;
 }
 
 std::string DayFirst(std::string_view date) {
@@ -33,9 +39,6 @@ std::string Padded(std::string_view field) { return (field.size() == 1 ? "0" : "
 }  // namespace
 
 std::string FormatOldRegisterTime(std::string text) {
-  // The old version wrote a date and a time of day, some 20 characters. A longer text is none, and is not searched.
-  constexpr std::size_t kLongest = 64;
-  if (text.size() > kLongest) return {};
   const bool afternoon = !RemoveAll(text, "AM") && RemoveAll(text, "PM");
   const std::vector<std::string_view> pieces = Split(text, ' ');
   if (pieces.size() < 2) return {};

@@ -8,8 +8,7 @@
 // which is how day and month can be told apart.
 namespace tg {
 
-// "12/05/2023 3:45 PM" becomes "05/12/2023 15:45". Empty when the text has no date and time, or is far too long to be
-// one.
+// "12/05/2023 3:45 PM" becomes "05/12/2023 15:45". Empty when the text has no date and time.
 std::string FormatOldRegisterTime(std::string text);
 // Reads exactly the form dd/MM/yyyy HH:mm.
 std::optional<DateTime> ParseOldRegisterTime(std::string_view text);

@@ -135,13 +135,13 @@ TEST_F(ResourceManagerTest, WhatIsReleasedWhileItLoadsIsDropped) {
   Loader::LoadWithCallback("a", WholeRun(), [](IResource&) { ADD_FAILURE() << "a load that was dropped called back"; });
   Manager().Unload("a");
   Manager().OnFrameEnd();
-  EXPECT_FALSE(FindAsset("a") || FindAsset("c"));
   // Asked for again, it loads afresh, and by the time that has arrived the first would have too, had it been kept.
   bool arrived = false;
   Loader::LoadWithCallback("a", WholeRun(), [&](IResource&) { arrived = true; });
   ASSERT_TRUE(StepUntil([&] { return arrived; }));
   Manager().Unload("a");
   Step();
+  EXPECT_FALSE(FindAsset("a") || FindAsset("c")) << "what either load opened is closed";
 
   // An archive that closed as soon as it had opened can still be taken back before the frame ends.
   BundleManager& bundles = BundleManager::instance();
