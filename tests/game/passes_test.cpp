@@ -4,20 +4,26 @@
 #include "game_test.h"
 #include "home/board/merge_manager.h"
 #include "home/passes/passes_grow_item.h"
+#include "in_view.h"
 #include "support/tables.h"
 
 namespace tg {
 namespace {
 
-// Three unit levels into the grow pass, and eight days into a season whose second row has no free reward.
+// A grow pass of twenty rows, and a season of three whose second row has no free reward.
+void UsePasses() {
+  std::vector<PassesGrowConfigExcelItem> grow{{{}, 1, 1, "12345", 6, "1"}};
+  for (int level = 2; level <= 20; ++level) grow.push_back({{}, level, 5, "10", 5, "100"});
+  UseTable<PassesGrowConfigExcelData>(grow);
+  UseTable<PassesSeasonConfigExcelData>(
+      {{{}, 1, 5, "1", 5, "10", 100}, {{}, 2, 0, "", 5, "20", 100}, {{}, 3, 5, "3", 5, "30", 100}});
+}
+
+// Three unit levels into the grow pass, and eight days into the season.
 class Passes : public GameTest {
  protected:
   Passes() : GameTest(RunningSeason()) {
-    std::vector<PassesGrowConfigExcelItem> grow{{{}, 1, 1, "12345", 6, "1"}};
-    for (int level = 2; level <= 20; ++level) grow.push_back({{}, level, 5, "10", 5, "100"});
-    UseTable<PassesGrowConfigExcelData>(grow);
-    UseTable<PassesSeasonConfigExcelData>(
-        {{{}, 1, 5, "1", 5, "10", 100}, {{}, 2, 0, "", 5, "20", 100}, {{}, 3, 5, "3", 5, "30", 100}});
+    UsePasses();
     StartAtHome(R"(set GameLevel 9
 set MergeLevel 3
 set SlotItemLevels "0,0,0,0,0,0,0,0,0,0,0,0"
@@ -40,9 +46,6 @@ TEST_F(Passes, TheGrowPassOpensRowByRowWithItsFreeRewards) {
   Claim("Btn_GetFree");
   EXPECT_GE(LocalData::CoinCount(), 12300);
   Claim("Btn_GetFree");
-  // The third row's buttons lie at the foot of the list, above the toasts' strip: a turn of the wheel shows them.
-  Input::QueueWheel(ScreenCenter(*FindReachable("Btn_GetPurchase")), -1);
-  player.Wait(0.5);
   Claim("Btn_GetFree");
   EXPECT_EQ(Count("Btn_GetFree"), 0u);
   Claim("Btn_GetPurchase#2");
@@ -103,6 +106,38 @@ until Btn_Season/RedPoint 0)");
 
   LocalData::AddSeasonPassesActivation(50);
   Play("tap FightButton\ntap PassportButton\nexpect Tmp_Progress Max\nexpect Tmp_NextLevel 3");
+}
+
+// On every shape of screen, each pass opens with the buttons of its first three rows whole and in reach, between the
+// headings and the bottom bar: here every row that is reached has something to claim.
+TEST(PassesPage, OpensWithTheButtonsOfItsFirstThreeRowsInReach) {
+  for (const Vec2& screen : {Vec2(1080, 1920), Vec2(1080, 2400), Vec2(1536, 2048)}) {
+    for (const std::string language : {"en", "zh"}) {
+      SCOPED_TRACE(testing::Message() << language << " on " << screen.x << "x" << screen.y);
+      Player player(WithContent({.screenSize = screen}), RunningSeason());
+      UsePasses();
+      PlayScript(player, "set Language \"" + language + "\"\n" + kSignedToday + kNeverAway + R"(set GameLevel 9
+set MergeLevel 3
+set IsPraised 1
+set GrowReward "1,2"
+set HasGotPassesGrowRewardLevel 2
+until-gone LoadingPanel)");
+      LocalData::StartSeasonPasses();
+      LocalData::AddSeasonPassesActivation(300);
+      PlayScript(player, "tap PassportButton");
+      for (const auto& [tab, buttons] : {std::pair{"Btn_Grow", 4u}, {"Btn_Season", 5u}}) {
+        PlayScript(player, std::string("tap ") + tab + "\nwait 0.5");
+        const Rect list = ScreenBounds(*FindVisible("Viewport").at(0));
+        std::vector<Object*> shown = FindVisible("Btn_GetFree");
+        std::ranges::copy(FindVisible("Btn_GetPurchase"), std::back_inserter(shown));
+        EXPECT_EQ(shown.size(), buttons) << tab;
+        for (const Object* button : shown) {
+          EXPECT_TRUE(ReachPoint(*button) && InView(*button, list, {"Headings", "BottomNavigationBar"}))
+              << button->Path() << " at a height of " << ScreenCenter(*button).y;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -3,11 +3,10 @@
 #include "core/values/number_utils.h"
 #include "data/global_excel_data.h"
 #include "data/local_data.h"
-#include "engine/render/drawable.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "game_test.h"
 #include "home/talents/talent_rules.h"
+#include "in_view.h"
 #include "support/tables.h"
 
 namespace tg {
@@ -109,19 +108,11 @@ TEST_F(Talents, ThePageReopensAtTheProgressEvenIfItWasLeftMidPurchase) {
   EXPECT_EQ(LocalData::GetTalentLevelDataByLevel(2), (TalentLevelData{true, true}));
 }
 
-// Whether all of it can be seen: within the list, below the header and the bars at the top, above the bottom bar. What
-// is brought into view comes to rest against the header's edge, so a pixel is left for rounding.
+// Whether all of it can be seen: within the list, below the header and the bars at the top, above the footer and the
+// bottom bar.
 bool InView(const Object& object) {
-  const Rect bounds{ScreenBounds(object).min + 1.0f, ScreenBounds(object).max - 1.0f};
-  if (bounds.Intersection(ScreenBounds(*FindVisible("TalentPanel/ScrollView").at(0))) != bounds) return false;
-  for (const char* cover : {"TalentPanel/Header", "TalentPanel/Name", "TopMenu", "BottomNavigationBar"}) {
-    for (const Object* root : FindVisible(cover)) {
-      for (const Drawable* drawable : root->GetAllInChildren<Drawable>()) {
-        if (ScreenBounds(drawable->Self()).Overlaps(bounds)) return false;
-      }
-    }
-  }
-  return true;
+  return InView(object, ScreenBounds(*FindVisible("TalentPanel/ScrollView").at(0)),
+                {"TalentPanel/Header", "TalentPanel/Name", "TalentPanel/Footer", "TopMenu", "BottomNavigationBar"});
 }
 
 // The node that the page opens to: the next of the main chain.
@@ -160,9 +151,20 @@ std::pair<Object*, Object*> EndsInReach() {
   return {lowest, highest};
 }
 
+// The image of a node whose middle lies under the footer while the top of its medal shows, if there is one.
+Object* NodeMostlyUnderTheFooter(float footer) {
+  for (const char* kind : {"Attack", "Health", "Defense", "CritDamage", "CritProbability"}) {
+    for (Object* image : FindVisible(std::string("Talent") + kind + "Item/Image")) {
+      if (ScreenCenter(*image).y < footer && ScreenBounds(*image).max.y > footer + 20) return image;
+    }
+  }
+  return nullptr;
+}
+
 // On every shape of screen: the tree opens with its next node in view, and that stays in view after a purchase. A
 // bubble shows whole wherever it opens: over the lowest rows, over a crit node, and over the highest and lowest node in
-// reach wherever the tree has been pulled to.
+// reach wherever the tree has been pulled to. A node opened from the top of its medal over the footer or under the
+// header slides into view with its bubble.
 TEST(TalentPage, ShowsTheNextNodeAndWholeBubbles) {
   for (const Vec2& screen : {Vec2(1080, 1920), Vec2(1080, 2400), Vec2(1536, 2048)}) {
     for (const std::string language : {"en", "zh"}) {
@@ -185,22 +187,36 @@ TEST(TalentPage, ShowsTheNextNodeAndWholeBubbles) {
         if (bought == 2) buy("TalentLevel1/TalentCritDamageItem");
         play("tap FightButton\ntap TalentButton\nwait 0.5");
       }
-      for (const float pull : {0.0f, 450.0f, -300.0f, 700.0f}) {
-        if (pull != 0) {
-          const Vec2 middle = screen / 2.0f;
-          player.Press(middle);
-          player.MoveTo(middle + Vec2(0, pull), 20);
-          player.Wait(0.3);
-          player.Release();
-          player.Wait(1);
-        }
+      // A finger that comes to rest before it lets go gives the tree no spin.
+      const auto pull = [&](float by) {
+        const Vec2 middle = screen / 2.0f;
+        player.Press(middle);
+        player.MoveTo(middle + Vec2(0, by), 20);
+        player.Wait(0.3);
+        player.Release();
+        player.Wait(1);
+      };
+      const float footer = ScreenBounds(*FindVisible("TalentPanel/Footer").at(0)).max.y;
+      pull(footer - ScreenCenter(*EndsInReach().first).y - 50);
+      Object* under = NodeMostlyUnderTheFooter(footer);
+      ASSERT_TRUE(under);
+      player.Press({ScreenCenter(*under).x, footer + 10});
+      player.Release();
+      player.Wait(0.5);
+      ExpectBubbleInView(under->Parent()->Path());
+      ExpectNodeInView(under->Parent()->Path(), "opened over the footer");
+      player.Tap(*under);
+      player.Wait(0.5);
+      for (const float by : {0.0f, 450.0f, -300.0f, 700.0f}) {
+        if (by != 0) pull(by);
         for (const bool highest : {false, true}) {
           const auto [lowest, high] = EndsInReach();
-          ASSERT_TRUE(lowest) << "no node in reach after a pull of " << pull;
+          ASSERT_TRUE(lowest) << "no node in reach after a pull of " << by;
           Object& end = highest ? *high : *lowest;
           player.Tap(end);
           player.Wait(0.5);
           ExpectBubbleInView(end.Parent()->Path());
+          ExpectNodeInView(end.Parent()->Path(), "with its bubble");
           player.Tap(end);
           player.Wait(0.5);
         }

@@ -204,7 +204,8 @@ TEST(Toasts, CoverNoControlInReach) {
            kVideo,
        "drag TalentLevel3/TalentHealthItem/Image TalentLevel3/TalentDefenseItem/Image"},
       {"a grow pass reward claimed", kOnPage + "PassportButton\ntap Btn_GetFree" + kClaimed, ""},
-      {"a pass row out of reach", kOnPage + "PassportButton\ntap Btn_MaskFree#3", ""},
+      // And the rows pushed up under the headings while the toast shows.
+      {"a pass row out of reach", kOnPage + "PassportButton\ntap Btn_MaskFree#3", "drag Btn_MaskFree#3 Btn_Grow"},
       {"diamonds for a video on the special levels' page",
        kOnPage + "SpecialLevelButton\ntap DiamondRoot/BuyButton" + kVideo, ""},
   };

@@ -23,6 +23,8 @@ namespace {
 constexpr float kBubbleSeconds = 0.2f, kBubbleLift = 70;
 // Kept clear above a node that is brought into view, for its red point and some of its rays.
 constexpr float kNodeClearance = 40;
+// How far below its middle a node's value hangs.
+constexpr float kNodeFoot = 120;
 // The backgrounds start this far below the content, so that pulling its end shows no gap.
 constexpr float kBackgroundOverhang = 1000;
 
@@ -37,6 +39,7 @@ void TalentPanel::Bind(Binder& bind) {
   PanelBase::Bind(bind);
   bind.Field("scrollView", scrollView);
   bind.Field("header", header);
+  bind.Field("footer", footer);
   bind.Field("bgBottom", bgBottom);
   bind.Field("bgTop", bgTop);
   bind.Field("talentBubble", talentBubble);
@@ -94,27 +97,36 @@ void TalentPanel::ToggleBubble(TalentItem& item) {
   tween::KillAll(bubble);
   tween::ScaleTo(bubble, 1, kBubbleSeconds);
   talentBubble->Show(item);
-  bubble.SetAnchoredPosition(Vec2(item.Self().LocalPosition()) + Vec2(0, LevelCentre(item.level) + kBubbleLift));
-  // Over a node near the top, the bubble and its button would lie under the header.
-  BringDown(bubble.AnchoredPosition().y + bubble.Size().y);
+  const Vec2 node = Vec2(item.Self().LocalPosition()) + Vec2(0, LevelCentre(item.level));
+  bubble.SetAnchoredPosition(node + Vec2(0, kBubbleLift));
+  // A node near the foot of the page would lie under the footer, and over one near the top the bubble and its button
+  // would lie under the header.
+  BringIntoView(node.y - kNodeFoot, bubble.AnchoredPosition().y + bubble.Size().y);
 }
 
 float TalentPanel::LevelCentre(int level) const {
   return (level - 0.5f) * spacingY * kMainTalentsPerLevel + BottomPadding();
 }
 
-// Moves the tree down until that height above the foot of its content lies below the header.
-void TalentPanel::BringDown(float top) {
-  const float excess = Content().AnchoredPosition().y + top - HeaderEdge();
+// Slides the tree until what lies between those heights above the foot of its content shows between the footer and
+// the header. Where both cannot be, the top shows.
+void TalentPanel::BringIntoView(float foot, float top) {
+  const float height = Content().AnchoredPosition().y;
+  const float rise = std::min(std::max(FooterEdge() - (height + foot), 0.0f), HeaderEdge() - (height + top));
   tween::KillAll(Content());
-  if (excess > 0) tween::MoveY(Content(), Content().LocalPosition().y - excess, kBubbleSeconds);
+  if (rise != 0) tween::MoveY(Content(), Content().LocalPosition().y + rise, kBubbleSeconds);
 }
 
-// How high above the foot of the list the part of it that can be seen ends.
+// How high above the foot of the list the part of it that can be seen ends, and where it begins.
 float TalentPanel::HeaderEdge() const {
+  return std::min(HeightInList(ScreenBounds(*header).min), scrollView->Self().Size().y);
+}
+float TalentPanel::FooterEdge() const { return std::max(HeightInList(ScreenBounds(*footer).max), 0.0f); }
+
+// How high above the foot of the list that point of the screen lies.
+float TalentPanel::HeightInList(Vec2 point) const {
   const Object& list = scrollView->Self();
-  const float edge = list.World().Inverse().Point(ScreenBounds(*header).min).y - list.Bounds().min.y;
-  return std::min(edge, list.Size().y);
+  return list.World().Inverse().Point(point).y - list.Bounds().min.y;
 }
 
 void TalentPanel::HideBubble() {
@@ -135,8 +147,8 @@ void TalentPanel::OnTalentBought(TalentNode node) {
   if (nextRoot == levelRoots.end() || IsCritTalent(node.type)) return;
   const TalentItem& item = *nextRoot->second->GetTalentItemByType(next.type);
   if (!item.isCanBuy) return;
-  const float top = item.Self().LocalPosition().y + item.Self().Size().y / 2;
-  BringDown(LevelCentre(next.level) + top + kNodeClearance);
+  const float middle = LevelCentre(next.level) + item.Self().LocalPosition().y;
+  BringIntoView(middle - kNodeFoot, middle + item.Self().Size().y / 2 + kNodeClearance);
 }
 
 void TalentPanel::ReadRecords() {

@@ -34,8 +34,10 @@ class TalentPanel final : public PanelBase {
   void OnClose() override;
 
   float LevelCentre(int level) const;
-  void BringDown(float top);
+  void BringIntoView(float foot, float top);
   float HeaderEdge() const;
+  float FooterEdge() const;
+  float HeightInList(Vec2 point) const;
   void ReturnLevelRoots();
   void ReadRecords();
   void SizeTopBackground(bool animated);
@@ -44,7 +46,7 @@ class TalentPanel final : public PanelBase {
   float BottomPadding() const;
 
   Handle<TalentScrollRect> scrollView;
-  Handle<Object> header;  // The tree passes under it.
+  Handle<Object> header, footer;  // The tree passes under both.
   Handle<Image> bgBottom, bgTop;
   Handle<TalentBubble> talentBubble;
   bool isBubbleShowing = false;
