@@ -115,7 +115,6 @@ PrefMap SaveFolder::Recover(const std::string& problem) {
   bool restoring = false;
   std::string backupDamage;
   const fs::path restored = folder / "save.restore.tmp";
-  const std::string copy = TheCopy(backup);
   if (HasBackup()) {
     std::error_code unknown;
     // Ours is a file. A folder of that name is someone else's, and may hold what they want to keep.
@@ -144,7 +143,7 @@ PrefMap SaveFolder::Recover(const std::string& problem) {
   }
   if (restoring) fs::rename(restored, save);
   Log::Error("{} {}{}{}. The game goes on {}.", save.string(), problem, keptAs, backupAside,
-             restoring ? "from " + copy : "afresh");
+             restoring ? "from " + TheCopy(backup) : "afresh");
   file.emplace(save);
   return values;
 }
